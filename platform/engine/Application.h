@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The running application: quitting, opening web and store addresses, pause and focus.
+class Application {
+public:
+    // Ends the frame loop after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Opens an http, https or store ("market://") address with the desktop's opener, started
+    // directly without a shell. Other schemes, and addresses with spaces or control characters, are
+    // refused with a logged error. In headless runs the address is only recorded.
+    bool openURL(std::string_view url);
+    static bool isAllowedURL(std::string_view url);
+    const std::vector<std::string>& openedURLs() const { return opened_; }
+    void setOpensForReal(bool real) { opensForReal_ = real; }
+
+    // Sends onApplicationPause / onApplicationFocus to every active and enabled behaviour, once per
+    // change of state.
+    void notifyPause(bool paused);
+    void notifyFocus(bool focused);
+    bool isPaused() const { return paused_; }
+    bool isFocused() const { return focused_; }
+    // Set by the engine: how a notification reaches the behaviours.
+    std::function<void(bool)> onPause;
+    std::function<void(bool)> onFocus;
+
+    // "Android" on phones; here the desktop.
+    std::string platform() const { return "Linux"; }
+    bool isHeadless() const { return !opensForReal_; }
+
+private:
+    bool quitRequested_ = false;
+    bool opensForReal_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+    std::vector<std::string> opened_;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class TypeInfo;
+
+// Something attached to a game object. Plain components (a transform, a collider's shape) have no
+// callbacks; behaviours add the lifecycle.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool compareTag(const std::string& tag) const;
+
+    // The reflected description of this component's class (fields, methods, flags).
+    const TypeInfo& type() const { return *type_; }
+
+    // Called when the component has been attached, before any lifecycle callback; components that
+    // need to reach their siblings at construction time override it.
+    virtual void onAttached() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+};
+
+} // namespace engine

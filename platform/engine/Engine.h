@@ -1,0 +1,175 @@
+#pragma once
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Subsystem.h"
+#include "platform/engine/Time.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class Scene;
+struct MethodInfo;
+class DelayedCalls;
+class Routines;
+
+struct EngineSettings {
+    std::filesystem::path contentDir = Assets::defaultContentDir();
+    // Where the preference file lives; empty keeps preferences in memory only.
+    std::filesystem::path preferencesDir;
+    // True when addresses are really opened (the window); headless runs only record them.
+    bool opensAddresses = false;
+};
+
+// The runtime: the loaded scenes, the lifecycle of their behaviours and the frame loop. One engine is
+// current at a time; the game reaches its services through the free functions below.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // One frame of the given real length, in the order of the frame loop:
+    // scene load, time, start, fixed steps, input, delayed calls, update, routines, lateUpdate and
+    // packages, drawing and onGUI, end-of-frame routines and deferred destroys.
+    void step(float realDelta);
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Application& application() { return application_; }
+    Preferences& preferences() { return *preferences_; }
+    SceneManager& scenes() { return scenes_; }
+    Assets& assets() { return assets_; }
+    const EngineSettings& settings() const { return settings_; }
+
+    Scene& activeScene() { return *active_; }
+    // The scene that survives scene loads.
+    Scene& persistentScene() { return *persistent_; }
+    std::vector<Scene*> loadedScenes();
+
+    template <class S, class... Args> S& addSubsystem(Args&&... args) {
+        auto s = std::make_unique<S>(std::forward<Args>(args)...);
+        S& ref = *s;
+        subsystemsByType_[typeid(S)] = s.get();
+        subsystems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class S> S* subsystem() const {
+        auto it = subsystemsByType_.find(typeid(S));
+        return it == subsystemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // The first active object's component of this type in any loaded scene, or null.
+    template <class T> T* findObjectOfType() const;
+    template <class T> std::vector<T*> findObjectsOfType() const;
+    // Every live component that is a `type` on an active object.
+    std::vector<Component*> findComponents(const class TypeInfo& type, bool includeInactive = false) const;
+
+    // Lifecycle plumbing, used by GameObject, Behaviour and the scene loader.
+    void activate(GameObject& object);
+    void deactivate(GameObject& object);
+    void componentAdded(Component& component);
+    void behaviourEnabledChanged(Behaviour& behaviour);
+    void destroy(Object& object, float seconds);
+    void destroyNow(Object& object);
+    void moveToPersistent(GameObject& object);
+    void runInScene(Scene& scene);  // activates a freshly created scene's roots
+    DelayedCalls& delayedCalls() { return *delayedCalls_; }
+    Routines& routines() { return *routines_; }
+    // Calls a reflected method on a behaviour, catching and logging anything it throws.
+    static void callMethod(Object& target, const MethodInfo& method, const Value& argument);
+    void broadcastApplicationPause(bool paused);
+    void broadcastApplicationFocus(bool focused);
+
+    // Creates an empty scene, makes it active and runs it (tests, tools).
+    Scene& createScene(std::string name, int buildIndex = -1);
+
+private:
+    enum ListKind { UpdateList, FixedList, LateList, GuiList };
+    struct Entry {
+        int order;
+        std::uint64_t serial;
+        Behaviour* behaviour;
+    };
+    struct CallbackList {
+        std::vector<Entry> entries;
+        std::size_t holes = 0;
+        bool unsorted = false;
+    };
+    struct Pending {
+        Ref<Object> target;
+        double at;
+    };
+
+    void applySceneLoad();
+    void unloadScene(Scene& scene);
+    void runStartPhase();
+    void runFixedSteps();
+    void runDelayedDestroys();
+    void flushDestroys();
+    void finalizeDestroy(Object& object);
+    void destroyObjectTree(GameObject& object);
+    void listAdd(ListKind kind, Behaviour& b);
+    void listRemove(ListKind kind, Behaviour& b);
+    void tidy(CallbackList& list, ListKind kind);
+    template <class F> void runList(ListKind kind, F&& call);
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b);
+    void queueStart(Behaviour& b);
+    void destroyComponent(Component& component);
+    void stepAsyncLoad();
+
+    EngineSettings settings_;
+    Time time_;
+    Input input_;
+    Application application_;
+    std::unique_ptr<Preferences> preferences_;
+    SceneManager scenes_;
+    Assets assets_;
+    std::unique_ptr<DelayedCalls> delayedCalls_;
+    std::unique_ptr<Routines> routines_;
+    std::vector<std::unique_ptr<Scene>> scenes_loaded_;
+    Scene* active_ = nullptr;
+    Scene* persistent_ = nullptr;
+    CallbackList lists_[4];
+    std::vector<Entry> startQueue_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Pending> delayedDestroys_;
+    std::uint64_t nextSerial_ = 1;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::unordered_map<std::type_index, Subsystem*> subsystemsByType_;
+    struct AsyncLoad;
+    std::unique_ptr<AsyncLoad> asyncLoad_;
+    Engine* previous_ = nullptr;
+};
+
+// The current engine's services.
+inline Time& time() { return Engine::current().time(); }
+inline Input& input() { return Engine::current().input(); }
+inline Application& application() { return Engine::current().application(); }
+inline Preferences& preferences() { return Engine::current().preferences(); }
+inline SceneManager& sceneManager() { return Engine::current().scenes(); }
+inline Assets& assets() { return Engine::current().assets(); }
+template <class T> T* findObjectOfType() { return Engine::current().findObjectOfType<T>(); }
+template <class T> std::vector<T*> findObjectsOfType() { return Engine::current().findObjectsOfType<T>(); }
+
+} // namespace engine
+
+#include "platform/engine/Engine.inl"

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Input;
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended, Canceled };
+    int fingerId = 0;
+    Vector2 position{0, 0};
+    Vector2 deltaPosition{0, 0};
+    Phase phase = Phase::Began;
+};
+
+// Feeds the input state once a frame: devices in the window, a recorded timeline, a test.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // Called at the start of the input phase with the real time since start-up.
+    virtual void feed(Input& input, double realTime) = 0;
+};
+
+// Named axes and buttons ("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Fire1", "Jump", …), keys by
+// name ("Escape", "Space", "A", …), the pointer (mouse buttons 0–2) and touches. Held state is set by
+// the source; down and up are this frame's edges. Pointer positions are in canvas pixels (1280 × 720).
+class Input {
+public:
+    float getAxis(std::string_view name) const;
+    float getAxisRaw(std::string_view name) const { return getAxis(name); }
+    bool getButton(std::string_view name) const;
+    bool getButtonDown(std::string_view name) const;
+    bool getButtonUp(std::string_view name) const;
+    bool getKey(std::string_view key) const;
+    bool getKeyDown(std::string_view key) const;
+    bool getKeyUp(std::string_view key) const;
+    bool getMouseButton(int button) const;
+    bool getMouseButtonDown(int button) const;
+    bool getMouseButtonUp(int button) const;
+    Vector2 pointerPosition() const { return pointer_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    bool anyKeyDown() const;
+
+    // Setting state (sources and tests). Held values persist until changed.
+    void setAxis(std::string_view name, float value);
+    void setButton(std::string_view name, bool held);
+    void setKey(std::string_view key, bool held);
+    void setMouseButton(int button, bool held);
+    void setPointer(Vector2 position) { pointer_ = position; }
+    void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    // Asks the canvas to press the element at this object path ("Canvas/PausePanel/Resume") this frame.
+    void pressByPath(std::string path) { pressRequests_.push_back(std::move(path)); }
+    std::vector<std::string> takePressRequests() { return std::exchange(pressRequests_, {}); }
+    // Clears every axis, button, key, pointer button and touch.
+    void releaseAll();
+
+    void setSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+    InputSource* source() const { return source_.get(); }
+
+    // Frame loop use: remembers last frame's held state for the edges, then lets the source feed.
+    void beginFrame(double realTime);
+
+private:
+    struct State {
+        bool held = false;
+        bool wasHeld = false;
+    };
+    static bool down(const std::map<std::string, State, std::less<>>& m, std::string_view k);
+    static bool up(const std::map<std::string, State, std::less<>>& m, std::string_view k);
+
+    std::map<std::string, float, std::less<>> axes_;
+    std::map<std::string, State, std::less<>> buttons_;
+    std::map<std::string, State, std::less<>> keys_;
+    State mouse_[3];
+    Vector2 pointer_{0, 0};
+    std::vector<Touch> touches_;
+    std::vector<std::string> pressRequests_;
+    std::unique_ptr<InputSource> source_;
+};
+
+} // namespace engine
