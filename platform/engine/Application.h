@@ -10,13 +10,18 @@ namespace engine {
 // The running application: quitting, opening web and store addresses, pause and focus.
 class Application {
 public:
+    Application() = default;
+    ~Application();
+
     // Ends the frame loop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Opens an http, https or store ("market://") address with the desktop's opener, started
-    // directly without a shell. Other schemes, and addresses with spaces or control characters, are
-    // refused with a logged error. In headless runs the address is only recorded.
+    // Opens an http, https or store ("market://") address with the desktop's opener (xdg-open),
+    // started directly without a shell and never waited for. Other schemes, an empty host, and
+    // addresses with whitespace, control characters or quotes are refused with a logged error and
+    // not recorded. Every address let through is recorded in openedURLs(); in headless runs it is
+    // only recorded. False when refused, or when the opener could not be started (a warning).
     bool openURL(std::string_view url);
     static bool isAllowedURL(std::string_view url);
     const std::vector<std::string>& openedURLs() const { return opened_; }
@@ -42,6 +47,9 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     std::vector<std::string> opened_;
+    // Openers started and not yet reaped; collected without waiting so none lingers as a zombie.
+    std::vector<int> openers_;
+    void reapOpeners();
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
 // Named axes and buttons ("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Fire1", "Jump", …), keys by
 // name ("Escape", "Space", "A", …), the pointer (mouse buttons 0–2) and touches. Held state is set by
 // the source; down and up are this frame's edges. Pointer positions are in canvas pixels (1280 × 720).
+//
+// Edges are latched: every press and release set since the previous input phase shows in the next
+// one, whether the source set it while feeding or a test set it between frames, so a tap that goes
+// down and up again within one frame still reads as both down and up.
 class Input {
 public:
     float getAxis(std::string_view name) const;
@@ -41,12 +46,14 @@ public:
     bool getKey(std::string_view key) const;
     bool getKeyDown(std::string_view key) const;
     bool getKeyUp(std::string_view key) const;
+    // Buttons 0 (primary), 1 (secondary) and 2 (middle); any other number reads as not pressed.
     bool getMouseButton(int button) const;
     bool getMouseButtonDown(int button) const;
     bool getMouseButtonUp(int button) const;
     Vector2 pointerPosition() const { return pointer_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    // True when any key, button or mouse button went down this frame.
     bool anyKeyDown() const;
 
     // Setting state (sources and tests). Held values persist until changed.
@@ -59,27 +66,38 @@ public:
     // Asks the canvas to press the element at this object path ("Canvas/PausePanel/Resume") this frame.
     void pressByPath(std::string path) { pressRequests_.push_back(std::move(path)); }
     std::vector<std::string> takePressRequests() { return std::exchange(pressRequests_, {}); }
-    // Clears every axis, button, key, pointer button and touch.
+    // Clears every axis, button, key, pointer button and touch; what was held reads as released.
     void releaseAll();
 
     void setSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
     InputSource* source() const { return source_.get(); }
 
-    // Frame loop use: remembers last frame's held state for the edges, then lets the source feed.
+    // Frame loop use: lets the source feed, then turns the presses and releases since the previous
+    // input phase into this frame's edges.
     void beginFrame(double realTime);
+
+    static constexpr int mouseButtonCount = 3;
 
 private:
     struct State {
         bool held = false;
-        bool wasHeld = false;
+        // Set by changes since the last input phase.
+        bool pressed = false;
+        bool released = false;
+        // This frame's edges.
+        bool down = false;
+        bool up = false;
+        void set(bool nowHeld);
+        void latch();
     };
-    static bool down(const std::map<std::string, State, std::less<>>& m, std::string_view k);
-    static bool up(const std::map<std::string, State, std::less<>>& m, std::string_view k);
+    using StateMap = std::map<std::string, State, std::less<>>;
+    static const State* find(const StateMap& m, std::string_view k);
+    static void set(StateMap& m, std::string_view k, bool held);
 
     std::map<std::string, float, std::less<>> axes_;
-    std::map<std::string, State, std::less<>> buttons_;
-    std::map<std::string, State, std::less<>> keys_;
-    State mouse_[3];
+    StateMap buttons_;
+    StateMap keys_;
+    State mouse_[mouseButtonCount];
     Vector2 pointer_{0, 0};
     std::vector<Touch> touches_;
     std::vector<std::string> pressRequests_;

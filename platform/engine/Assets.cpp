@@ -1,0 +1,87 @@
+#include "platform/engine/Assets.h"
+
+#include "platform/engine/Log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#ifndef SUNDOWN_DEFAULT_CONTENT_DIR
+#define SUNDOWN_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+
+std::optional<fs::path> Assets::path(std::string_view relative) const {
+    auto refuse = [&](const char* why) -> std::optional<fs::path> {
+        Log::logError("Assets: refused the asset name \"" + std::string(relative) + "\": " + why);
+        return std::nullopt;
+    };
+    if (relative.empty()) return refuse("it is empty");
+    if (relative.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
+    fs::path name(relative);
+    if (name.has_root_path()) return refuse("it is absolute");
+    for (const auto& part : name)
+        if (part == "..") return refuse("it climbs out of the content folder");
+    return contentDir_ / name;
+}
+
+std::optional<std::string> Assets::readText(std::string_view relative, std::string& error) const {
+    auto file = path(relative);
+    if (!file) {
+        error = "asset name \"" + std::string(relative) + "\" refused";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    auto status = fs::status(*file, ec);
+    if (!fs::exists(status)) {
+        error = file->string() + ": file not found";
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        error = file->string() + ": not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        error = file->string() + ": cannot open: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = file->string() + ": read error";
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+std::optional<nlohmann::json> Assets::loadJson(std::string_view relative, std::string& error) const {
+    auto text = readText(relative, error);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = (contentDir_ / relative).string() + ": JSON parse error at byte " + std::to_string(e.byte) +
+                ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<nlohmann::json> Assets::loadResource(std::string_view name) const {
+    std::string error;
+    auto json = loadJson("resources/" + std::string(name) + ".json", error);
+    if (!json) Log::logError("Assets: cannot load the resource \"" + std::string(name) + "\": " + error);
+    return json;
+}
+
+fs::path Assets::defaultContentDir() {
+    const char* overridden = std::getenv("SUNDOWN_CONTENT");
+    if (overridden && *overridden) return overridden;
+    return SUNDOWN_DEFAULT_CONTENT_DIR;
+}
+
+} // namespace engine
