@@ -79,6 +79,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class Routines;
     bool enabled_ = true;
     bool live_ = false;
     bool awoken_ = false;

@@ -50,6 +50,7 @@ public:
 
 namespace detail {
 Component* componentOn(GameObject* object, const TypeInfo& type);
+Transform* transformOf(GameObject* object);
 std::string jsonKind(const Json& j);
 } // namespace detail
 
@@ -64,8 +65,7 @@ template <> struct Codec<bool> {
     static Json write(const bool& v, WriteContext&) { return v; }
 };
 
-template <class I>
-struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+template <class I> struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static std::string typeName() { return "int"; }
     static void check(const Json& j, CheckContext& c) {
         if (!j.is_number_integer()) c.error("expected int, got " + detail::jsonKind(j));
@@ -93,7 +93,8 @@ template <> struct Codec<std::string> {
 };
 
 namespace detail {
-bool checkNumbers(const Json& j, std::size_t minCount, std::size_t maxCount, const char* what, CheckContext& c);
+bool checkNumbers(const Json& j, std::size_t minCount, std::size_t maxCount, const char* what,
+                  CheckContext& c);
 } // namespace detail
 
 // Vectors are [x, y] / [x, y, z] / [x, y, z, w].
@@ -102,11 +103,13 @@ template <int N> struct Codec<glm::vec<N, float, glm::defaultp>> {
     static std::string typeName() { return "Vector" + std::to_string(N); }
     static void check(const Json& j, CheckContext& c) { detail::checkNumbers(j, N, N, "vector", c); }
     static void read(const Json& j, V& v, ReadContext&) {
-        for (int i = 0; i < N; ++i) v[i] = j[i].get<float>();
+        for (int i = 0; i < N; ++i)
+            v[i] = j[i].get<float>();
     }
     static Json write(const V& v, WriteContext&) {
         Json a = Json::array();
-        for (int i = 0; i < N; ++i) a.push_back(v[i]);
+        for (int i = 0; i < N; ++i)
+            a.push_back(v[i]);
         return a;
     }
 };
@@ -138,8 +141,12 @@ std::string enumName(std::type_index type);
 template <class E> struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string typeName() { return detail::enumName(typeid(E)); }
     static void check(const Json& j, CheckContext& c) { detail::checkEnum(j, typeid(E), c); }
-    static void read(const Json& j, E& v, ReadContext&) { v = static_cast<E>(detail::readEnum(j, typeid(E))); }
-    static Json write(const E& v, WriteContext&) { return detail::writeEnum(static_cast<long long>(v), typeid(E)); }
+    static void read(const Json& j, E& v, ReadContext&) {
+        v = static_cast<E>(detail::readEnum(j, typeid(E)));
+    }
+    static Json write(const E& v, WriteContext&) {
+        return detail::writeEnum(static_cast<long long>(v), typeid(E));
+    }
 };
 
 template <class V> struct Codec<std::vector<V>> {
@@ -159,11 +166,13 @@ template <class V> struct Codec<std::vector<V>> {
     static void read(const Json& j, std::vector<V>& v, ReadContext& c) {
         v.clear();
         v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) Codec<V>::read(j[i], v[i], c);
+        for (std::size_t i = 0; i < j.size(); ++i)
+            Codec<V>::read(j[i], v[i], c);
     }
     static Json write(const std::vector<V>& v, WriteContext& c) {
         Json a = Json::array();
-        for (const V& item : v) a.push_back(Codec<V>::write(item, c));
+        for (const V& item : v)
+            a.push_back(Codec<V>::write(item, c));
         return a;
     }
 };
@@ -179,10 +188,14 @@ template <class T> struct Codec<Ref<T>> {
             return &typeOf<T>();
     }
     static std::string typeName() {
-        if constexpr (std::is_same_v<T, GameObject>) return "Ref<GameObject>";
-        else if constexpr (std::is_same_v<T, Transform>) return "Ref<Transform>";
-        else if constexpr (std::is_same_v<T, Object>) return "Ref<Object>";
-        else return "Ref<" + typeOf<T>().name() + ">";
+        if constexpr (std::is_same_v<T, GameObject>)
+            return "Ref<GameObject>";
+        else if constexpr (std::is_same_v<T, Transform>)
+            return "Ref<Transform>";
+        else if constexpr (std::is_same_v<T, Object>)
+            return "Ref<Object>";
+        else
+            return "Ref<" + typeOf<T>().name() + ">";
     }
     static void check(const Json& j, CheckContext& c) {
         if (j.is_null()) return;
@@ -201,7 +214,7 @@ template <class T> struct Codec<Ref<T>> {
         if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
             v = Ref<T>(object);
         } else if constexpr (std::is_same_v<T, Transform>) {
-            v = Ref<T>(&detail::componentOn(object, typeOf<Transform>())->transform());
+            v = Ref<T>(detail::transformOf(object));
         } else {
             v = Ref<T>(dynamic_cast<T*>(detail::componentOn(object, typeOf<T>())));
         }
@@ -216,13 +229,20 @@ Json writeRecord(const void* self, const TypeInfo& type, WriteContext& c);
 } // namespace detail
 
 // Plain records (a struct with a static describe) nest as JSON objects of their fields.
-template <class R>
-struct Codec<R, std::enable_if_t<std::is_class_v<R> && requires { &R::describe; } &&
-                                 !std::is_base_of_v<Object, R>>> {
-    static std::string typeName() { return typeOf<R>().name(); }
-    static void check(const Json& j, CheckContext& c) { detail::checkRecord(j, typeOf<R>(), c); }
-    static void read(const Json& j, R& v, ReadContext& c) { detail::readRecord(j, &v, typeOf<R>(), c); }
-    static Json write(const R& v, WriteContext& c) { return detail::writeRecord(&v, typeOf<R>(), c); }
-};
+template <class R> struct Codec < R, std::enable_if_t < std::is_class_v<R>&& requires {
+    &R::describe;
+} && !std::is_base_of_v < Object, R >>> {static std::string typeName(){return typeOf<R>().name();
+} // namespace engine
+static void check(const Json& j, CheckContext& c) {
+    detail::checkRecord(j, typeOf<R>(), c);
+}
+static void read(const Json& j, R& v, ReadContext& c) {
+    detail::readRecord(j, &v, typeOf<R>(), c);
+}
+static Json write(const R& v, WriteContext& c) {
+    return detail::writeRecord(&v, typeOf<R>(), c);
+}
+}
+;
 
 } // namespace engine

@@ -3,12 +3,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Subsystem.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Value.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -90,7 +93,7 @@ public:
     void destroy(Object& object, float seconds);
     void destroyNow(Object& object);
     void moveToPersistent(GameObject& object);
-    void runInScene(Scene& scene);  // activates a freshly created scene's roots
+    void runInScene(Scene& scene); // activates a freshly created scene's roots
     DelayedCalls& delayedCalls() { return *delayedCalls_; }
     Routines& routines() { return *routines_; }
     // Calls a reflected method on a behaviour, catching and logging anything it throws.
@@ -100,6 +103,11 @@ public:
 
     // Creates an empty scene, makes it active and runs it (tests, tools).
     Scene& createScene(std::string name, int buildIndex = -1);
+    // Unloads the active scene and makes `scene` (built but not yet run) active, then runs it.
+    void replaceActiveScene(std::unique_ptr<Scene> scene);
+    // Where templates live once read: a scene that is never loaded, so its objects never run.
+    Scene& templateScene() { return *templateScene_; }
+    std::map<std::string, Ref<GameObject>>& templates() { return templates_; }
 
 private:
     enum ListKind { UpdateList, FixedList, LateList, GuiList };
@@ -157,18 +165,36 @@ private:
     std::unordered_map<std::type_index, Subsystem*> subsystemsByType_;
     struct AsyncLoad;
     std::unique_ptr<AsyncLoad> asyncLoad_;
+    std::unique_ptr<Scene> templateScene_;
+    std::map<std::string, Ref<GameObject>> templates_;
     Engine* previous_ = nullptr;
 };
 
 // The current engine's services.
-inline Time& time() { return Engine::current().time(); }
-inline Input& input() { return Engine::current().input(); }
-inline Application& application() { return Engine::current().application(); }
-inline Preferences& preferences() { return Engine::current().preferences(); }
-inline SceneManager& sceneManager() { return Engine::current().scenes(); }
-inline Assets& assets() { return Engine::current().assets(); }
-template <class T> T* findObjectOfType() { return Engine::current().findObjectOfType<T>(); }
-template <class T> std::vector<T*> findObjectsOfType() { return Engine::current().findObjectsOfType<T>(); }
+inline Time& time() {
+    return Engine::current().time();
+}
+inline Input& input() {
+    return Engine::current().input();
+}
+inline Application& application() {
+    return Engine::current().application();
+}
+inline Preferences& preferences() {
+    return Engine::current().preferences();
+}
+inline SceneManager& sceneManager() {
+    return Engine::current().scenes();
+}
+inline Assets& assets() {
+    return Engine::current().assets();
+}
+template <class T> T* findObjectOfType() {
+    return Engine::current().findObjectOfType<T>();
+}
+template <class T> std::vector<T*> findObjectsOfType() {
+    return Engine::current().findObjectsOfType<T>();
+}
 
 } // namespace engine
 

@@ -52,6 +52,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Adds a component of a registered type by its name; null (and a logged error) if unknown.
     Component* addComponentByName(std::string_view typeName);
+    // Loader use: attaches a component created from its description.
+    Component& addComponentFromClone(std::unique_ptr<Component> component, const TypeInfo& type) {
+        return attach(std::move(component), type);
+    }
 
     // Calls a reflected method by name on every behaviour of this object (and its ancestors or its
     // descendants). No receiver is not an error.
@@ -74,8 +78,8 @@ private:
     explicit GameObject(std::string name);
 
     Component& attach(std::unique_ptr<Component> component, const TypeInfo& type);
-    void collectInChildren(const TypeInfo* filter, bool includeInactive, std::vector<Component*>& out,
-                           bool (*match)(Component*)) const;
+    // After a re-parent: activates or deactivates to match the new parent chain.
+    void parentChanged();
 
     std::string name_;
     std::string tag_ = "Untagged";

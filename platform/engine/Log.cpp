@@ -30,9 +30,15 @@ const char* prefix(LogLevel level) {
 
 } // namespace
 
-void Log::log(std::string_view message) { write(LogLevel::Info, message); }
-void Log::logWarning(std::string_view message) { write(LogLevel::Warning, message); }
-void Log::logError(std::string_view message) { write(LogLevel::Error, message); }
+void Log::log(std::string_view message) {
+    write(LogLevel::Info, message);
+}
+void Log::logWarning(std::string_view message) {
+    write(LogLevel::Warning, message);
+}
+void Log::logError(std::string_view message) {
+    write(LogLevel::Error, message);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     auto& list = sinkList();
@@ -40,7 +46,8 @@ void Log::write(LogLevel level, std::string_view message) {
     if (list.sinks.empty() || !list.quiet) std::cerr << prefix(level) << entry.message << '\n';
     // A sink may add or remove sinks while it runs, so walk a copy.
     auto sinks = list.sinks;
-    for (auto& [id, sink] : sinks) sink(entry);
+    for (auto& [id, sink] : sinks)
+        sink(entry);
 }
 
 int Log::addSink(Sink sink) {
@@ -52,18 +59,25 @@ int Log::addSink(Sink sink) {
 
 void Log::removeSink(int id) {
     auto& sinks = sinkList().sinks;
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](auto& s) { return s.first == id; }), sinks.end());
+    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](auto& s) { return s.first == id; }),
+                sinks.end());
 }
 
-void Log::setQuiet(bool quiet) { sinkList().quiet = quiet; }
+void Log::setQuiet(bool quiet) {
+    sinkList().quiet = quiet;
+}
 
 LogCapture::LogCapture() {
     sink_ = Log::addSink([this](const LogEntry& e) { entries_.push_back(e); });
 }
 
-LogCapture::~LogCapture() { Log::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(sink_);
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {

@@ -63,7 +63,9 @@ Quaternion angleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * degToRad, glm::normalize(axis));
 }
 
-Quaternion slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quaternion slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, clamp01(t));
+}
 
 float angle(const Quaternion& a, const Quaternion& b) {
     float d = std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));

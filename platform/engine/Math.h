@@ -31,7 +31,9 @@ inline constexpr float radToDeg = 57.29577951308232f;
 
 // Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last), as level designers expect.
 Quaternion euler(const Vector3& degrees);
-inline Quaternion euler(float x, float y, float z) { return euler(Vector3(x, y, z)); }
+inline Quaternion euler(float x, float y, float z) {
+    return euler(Vector3(x, y, z));
+}
 // Euler angles in degrees (each in 0..360) of a rotation made by euler().
 Vector3 eulerAngles(const Quaternion& q);
 // Rotation whose forward (+Z) looks along `forward` with `up` as near to up as possible.
@@ -42,11 +44,17 @@ Quaternion slerp(const Quaternion& a, const Quaternion& b, float t);
 float angle(const Quaternion& a, const Quaternion& b);
 Quaternion rotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+inline float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 float moveTowards(float current, float target, float maxDelta);
 Vector3 moveTowards(const Vector3& current, const Vector3& target, float maxDistance);
-inline float distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+inline float distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 
 inline const Vector3 forward{0, 0, 1};
 inline const Vector3 up{0, 1, 0};

@@ -28,7 +28,9 @@ Name::Name(std::string_view text) {
     t.ids.emplace(t.texts.back(), id_);
 }
 
-const std::string& Name::str() const { return table().texts[id_]; }
+const std::string& Name::str() const {
+    return table().texts[id_];
+}
 
 Name Name::lookup(std::string_view text) {
     auto& t = table();

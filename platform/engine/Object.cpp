@@ -45,9 +45,13 @@ void ObjectRegistry::remove(Handle handle) {
     --liveObjects();
 }
 
-std::size_t ObjectRegistry::liveCount() { return liveObjects(); }
+std::size_t ObjectRegistry::liveCount() {
+    return liveObjects();
+}
 
 Object::Object() : handle_(ObjectRegistry::add(this)) {}
-Object::~Object() { ObjectRegistry::remove(handle_); }
+Object::~Object() {
+    ObjectRegistry::remove(handle_);
+}
 
 } // namespace engine

@@ -88,6 +88,8 @@ private:
 };
 
 // A reference to a U if the target is one, otherwise empty.
-template <class U, class T> Ref<U> refCast(const Ref<T>& ref) { return Ref<U>(dynamic_cast<U*>(ref.get())); }
+template <class U, class T> Ref<U> refCast(const Ref<T>& ref) {
+    return Ref<U>(dynamic_cast<U*>(ref.get()));
+}
 
 } // namespace engine

@@ -75,18 +75,16 @@ template <class T> struct ArgTraits<Ref<T>> {
 template <class T> const TypeInfo* objectTypeOf() {
     if constexpr (std::is_pointer_v<T>) {
         using U = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if constexpr (std::is_same_v<U, GameObject>) return nullptr;
-        else return &typeOf<U>();
+        if constexpr (std::is_same_v<U, GameObject>)
+            return nullptr;
+        else
+            return &typeOf<U>();
     } else {
         return nullptr;
     }
 }
-template <class T> struct RefTarget {
-    using type = T;
-};
-template <class T> struct RefTarget<Ref<T>> {
-    using type = T*;
-};
+template <class T> struct RefTarget { using type = T; };
+template <class T> struct RefTarget<Ref<T>> { using type = T*; };
 
 } // namespace detail
 
@@ -115,7 +113,9 @@ public:
         for (const MethodInfo& m : b.methods()) {
             MethodInfo copy = m;
             auto call = m.call;
-            copy.call = [call](void* self, const Value& v) { call(static_cast<B*>(static_cast<T*>(self)), v); };
+            copy.call = [call](void* self, const Value& v) {
+                call(static_cast<B*>(static_cast<T*>(self)), v);
+            };
             replaceMethod(std::move(copy));
         }
         return *this;
@@ -162,7 +162,9 @@ public:
         if constexpr (std::is_same_v<R, void>) {
             m.call = [fn](void* self, const Value& v) { (static_cast<T*>(self)->*fn)(Traits::get(v)); };
         } else {
-            m.call = [fn](void* self, const Value& v) { finish(self, (static_cast<T*>(self)->*fn)(Traits::get(v))); };
+            m.call = [fn](void* self, const Value& v) {
+                finish(self, (static_cast<T*>(self)->*fn)(Traits::get(v)));
+            };
         }
         replaceMethod(std::move(m));
         return *this;
@@ -173,7 +175,8 @@ private:
     // result is dropped.
     template <class R> static void finish(void* self, R&& result) {
         if constexpr (std::is_same_v<std::remove_cvref_t<R>, Routine>) {
-            detail::startRoutineFromCall(self, static_cast<Object*>(static_cast<T*>(self)), std::move(result));
+            detail::startRoutineFromCall(self, static_cast<Object*>(static_cast<T*>(self)),
+                                         std::move(result));
         } else {
             (void)self;
             (void)result;
@@ -201,7 +204,9 @@ private:
 };
 
 template <class T>
-concept Described = requires(TypeBuilder<T>& builder) { T::describe(builder); };
+concept Described = requires(TypeBuilder<T>& builder) {
+    T::describe(builder);
+};
 
 namespace detail {
 
@@ -232,7 +237,8 @@ template <class E>
 void registerEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
     EnumInfo info;
     info.name = std::move(name);
-    for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<long long>(v));
+    for (auto& [n, v] : values)
+        info.values.emplace_back(n, static_cast<long long>(v));
     TypeRegistry::insertEnum(typeid(E), std::move(info));
 }
 

@@ -14,8 +14,20 @@ template <class T> T* ArgTraits<T*>::get(const Value& v) {
 
 template <class T> void fillType(TypeInfo& info) {
     info.cppType_ = typeid(T);
+    info.throwNull_ = [] { throw static_cast<T*>(nullptr); };
+    info.catchesNull_ = [](void (*thrower)()) {
+        try {
+            thrower();
+        } catch (T*) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+        return false;
+    };
     if constexpr (std::is_base_of_v<Object, T>) {
         info.toSelf_ = [](Object* o) -> void* { return static_cast<T*>(o); };
+        info.isInstance_ = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
     } else {
         info.toSelf_ = [](Object*) -> void* { return nullptr; };
     }

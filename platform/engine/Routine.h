@@ -32,7 +32,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         bool failed = false;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -79,7 +81,6 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-
 // Waits this many seconds of scaled time (stands still while the time scale is 0).
 struct WaitForSeconds {
     float seconds = 0;
@@ -103,7 +104,9 @@ struct WaitForSecondsRealtime {
 // Waits for the routine phase of the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}, {}}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}, {}};
+    }
     void await_resume() const noexcept {}
 };
 

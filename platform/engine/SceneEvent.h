@@ -19,7 +19,7 @@ namespace engine {
 class SceneEvent {
 public:
     struct Listener {
-        Ref<Object> target;  // a component, or the game object itself
+        Ref<Object> target; // a component, or the game object itself
         std::string targetPath;
         std::string componentType;
         std::string method;

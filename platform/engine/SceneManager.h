@@ -21,6 +21,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneManager;
     float progress_ = 0;
     bool done_ = false;
 };

@@ -51,7 +51,9 @@ public:
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the local one.
     void setParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
-    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Transform* child(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     const std::vector<Transform*>& children() const { return children_; }
     // A descendant by slash-separated path of names ("Canvas/PausePanel"), or null.
     Transform* find(std::string_view path) const;
@@ -62,6 +64,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Engine;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};

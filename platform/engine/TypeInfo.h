@@ -24,6 +24,10 @@ class CheckContext;
 class WriteContext;
 class TypeInfo;
 
+namespace detail {
+template <class T> void fillType(TypeInfo& info);
+} // namespace detail
+
 // A scene-callable method: a member function with zero or one argument.
 struct MethodInfo {
     Name name;
@@ -69,6 +73,8 @@ public:
     bool canCreate() const { return factory_ != nullptr; }
     // The address of the most-derived object, which fields and methods expect as `self`.
     void* self(Object* object) const { return toSelf_(object); }
+    // Whether the object is one of this type (or derived from it).
+    bool isInstance(const Object* object) const { return isInstance_ && object && isInstance_(object); }
 
     int executionOrder() const { return executionOrder_; }
     bool hasUpdate() const { return hasUpdate_; }
@@ -78,6 +84,7 @@ public:
 
 private:
     template <class T> friend class TypeBuilder;
+    template <class T> friend void detail::fillType(TypeInfo& info);
     friend class TypeRegistry;
 
     std::string name_;
@@ -88,6 +95,11 @@ private:
     std::vector<MethodInfo> methods_;
     std::function<std::unique_ptr<Component>()> factory_;
     void* (*toSelf_)(Object*) = nullptr;
+    bool (*isInstance_)(const Object*) = nullptr;
+    // Subtype tests between descriptions without an instance: a null pointer of the derived type is
+    // thrown and caught as the base type.
+    void (*throwNull_)() = nullptr;
+    bool (*catchesNull_)(void (*)()) = nullptr;
     int executionOrder_ = 0;
     bool hasUpdate_ = false;
     bool hasFixedUpdate_ = false;

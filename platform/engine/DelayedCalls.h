@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Name.h"
+#include "platform/engine/Object.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+struct MethodInfo;
+
+// Delayed calls of reflected methods by name, due in scaled time. Each call is queued by the
+// target's handle and looked up again when it runs, so a destroyed target's calls simply vanish.
+class DelayedCalls {
+public:
+    // False (and a logged error) when the target's class has no such method taking no argument.
+    bool schedule(Behaviour& target, Name method, double dueTime, double repeatRate);
+    void cancel(const Behaviour& target, Name method);
+    void cancelAll(const Behaviour& target);
+    bool isPending(const Behaviour& target, Name method) const;
+    bool isPending(const Behaviour& target) const;
+    // Runs every call due at or before `now`, in due order (ties in the order they were asked for).
+    void runDue(double now);
+    std::size_t size() const { return heap_.size(); }
+
+private:
+    struct Call {
+        double due;
+        std::uint64_t sequence;
+        ObjectRegistry::Handle target;
+        const MethodInfo* method;
+        Name name;
+        double repeatRate;
+        bool cancelled;
+    };
+    static bool later(const Call& a, const Call& b) {
+        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+    std::vector<Call> heap_;
+    std::uint64_t nextSequence_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/TypeInfo.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+
+// A scene file read and, once validated, with its templates expanded: ready to be created.
+struct SceneData {
+    std::string name;
+    std::string file;
+    Json root;
+    bool validated = false;
+};
+
+// Reads, validates and creates scene files and templates.
+//
+// Validation covers the whole file before anything is created: malformed JSON, a wrong format
+// version, unknown component types, fields, methods and keys, wrong value types, references that
+// name no object, scene events whose method or argument does not fit, and nesting or size over the
+// limits. Every error names the file, the object path and the field; any error refuses the load.
+class SceneLoader {
+public:
+    static constexpr int formatVersion = 1;
+    static constexpr int maximumDepth = 64;
+    static constexpr std::size_t maximumObjects = 200000;
+    static constexpr std::uintmax_t maximumFileBytes = 64u * 1024u * 1024u;
+
+    // content/scenes/<name>.json.
+    static std::unique_ptr<SceneData> read(const Assets& assets, const std::string& name, std::string& error);
+    static std::unique_ptr<SceneData> parse(const std::string& text, const std::string& name,
+                                            std::string& error);
+    // Expands templates and checks everything; null with every error (one a line) when refused.
+    static std::unique_ptr<SceneData> validate(std::unique_ptr<SceneData> data, const Assets& assets,
+                                               std::string& error);
+
+    // Creates a validated scene, makes it the active one (the old one is unloaded) and runs it.
+    static void replaceActive(Engine& engine, const SceneData& data, int buildIndex);
+    // Creates the objects of a validated scene into `scene` without activating them.
+    static void build(const SceneData& data, Scene& scene);
+
+    // The template content/templates/<name>.json as a stored, never-active object (built on first
+    // use); null, with a logged error, if it is missing or invalid.
+    static GameObject* templateObject(const std::string& name);
+    static void clearTemplates();
+
+    // Copies an object and its subtree into `scene` under `parent`; references inside the subtree
+    // point at the copies. The copy is activated at the end if it and its parent chain are active.
+    static GameObject& clone(const GameObject& original, Scene& scene, Transform* parent);
+};
+
+} // namespace engine
