@@ -1,0 +1,62 @@
+#include "flow/RegisterFlowTypes.h"
+
+#include "flow/GamePlayHandler.h"
+#include "flow/GamePlayManager.h"
+#include "flow/GamePlayState.h"
+#include "flow/HorseBattleTargeting.h"
+#include "flow/LevelDataHandler.h"
+#include "flow/LevelManager.h"
+#include "flow/LevelObjective.h"
+#include "flow/LevelsHandler.h"
+#include "flow/MiniMapObjective.h"
+#include "flow/PlayerTriggerHandler.h"
+#include "flow/eLevelSelect.h"
+#include "flow/eLevelType.h"
+#include "platform/packages/character/RegisterCharacterTypes.h"
+#include "platform/packages/horse/RegisterHorseTypes.h"
+#include "platform/packages/minimap/RegisterMinimapTypes.h"
+#include "platform/ui/RegisterUiTypes.h"
+
+void registerFlowTypes() {
+    using namespace VornGameArchitecture;
+    // The kits and the canvas first: the flow's fields refer to their types by name.
+    ui::registerUiTypes();
+    character::registerCharacterTypes();
+    horse::registerHorseTypes();
+    minimap::registerMinimapTypes();
+
+    engine::registerEnum<eLevelSelect>("eLevelSelect", {{"Level_01", eLevelSelect::Level_01},
+                                                        {"Level_02", eLevelSelect::Level_02},
+                                                        {"Level_03", eLevelSelect::Level_03},
+                                                        {"Level_04", eLevelSelect::Level_04},
+                                                        {"Level_05", eLevelSelect::Level_05},
+                                                        {"Level_06", eLevelSelect::Level_06},
+                                                        {"Level_07", eLevelSelect::Level_07},
+                                                        {"Level_08", eLevelSelect::Level_08},
+                                                        {"Level_09", eLevelSelect::Level_09},
+                                                        {"Level_10", eLevelSelect::Level_10}});
+    engine::registerEnum<eLevelType>("eLevelType", {{"Escape", eLevelType::Escape},
+                                                    {"RobberySaving", eLevelType::RobberySaving},
+                                                    {"StreetShooting", eLevelType::StreetShooting},
+                                                    {"SavingProperty", eLevelType::SavingProperty}});
+    engine::registerEnum<MiniMapObjective>("MiniMapObjective",
+                                           {{"ShowGun", MiniMapObjective::ShowGun},
+                                            {"ShowHorse", MiniMapObjective::ShowHorse},
+                                            {"ShowEnemies", MiniMapObjective::ShowEnemies}});
+    engine::registerEnum<GamePlayState>("GamePlayState", {{"Objective", GamePlayState::Objective},
+                                                          {"GamePlay", GamePlayState::GamePlay},
+                                                          {"PauseScreen", GamePlayState::PauseScreen},
+                                                          {"LevelFail", GamePlayState::LevelFail},
+                                                          {"LevelComplete", GamePlayState::LevelComplete},
+                                                          {"RateUs", GamePlayState::RateUs}});
+
+    engine::registerType<LevelObjective>("LevelObjective");
+    engine::registerType<LevelDataHandler>("LevelDataHandler");
+    engine::registerType<LevelManager>("LevelManager");
+    engine::registerType<LevelsHandler>("LevelsHandler");
+    engine::registerType<GamePlayHandler>("GamePlayHandler");
+    engine::registerType<GamePlayManager>("GamePlayManager");
+
+    PlayerTriggerHandler::install();
+    HorseBattleTargeting::install();
+}

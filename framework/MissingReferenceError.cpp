@@ -1,0 +1,3 @@
+#include "framework/MissingReferenceError.h"
+
+MissingReferenceError::MissingReferenceError(const std::string& message) : std::runtime_error(message) {}
