@@ -1,8 +1,9 @@
 #pragma once
 
 // Component first: the codec templates need it complete.
-#include "platform/engine/Codec.h"
 #include "platform/engine/Component.h"
+
+#include "platform/engine/Codec.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace audio {
+
+// Registers the audio components for scene files: AudioSource, AudioListener.
+void registerAudioTypes();
+
+} // namespace audio
