@@ -1,0 +1,419 @@
+#include "platform/nav/NavigationSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshSurface.h"
+
+#if defined(SUNDOWN_NAV_WITH_PHYSICS)
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#endif
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace nav {
+
+namespace {
+
+// Which system belongs to which engine. Components reach their system through this rather than the
+// engine's subsystem table, so they stay safe while an engine is being torn down.
+std::unordered_map<const engine::Engine*, NavigationSystem*>& systems() {
+    static std::unordered_map<const engine::Engine*, NavigationSystem*> table;
+    return table;
+}
+
+// Agents closer than this to their destination (or their stopping distance) have arrived.
+constexpr float arrivalTolerance = 0.05f;
+// The transform moved by more than this since the system placed it: something else moved it.
+constexpr float movedTolerance = 0.001f;
+
+bool finite(const engine::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Adds the shapes of one object's components, one entry per component.
+void shapesOf(const engine::GameObject& object, std::vector<NavTriangles>& out) {
+    for (const auto& component : object.components()) {
+        if (!component || component->isDestroying()) continue;
+        NavTriangles shape;
+        if (const auto* geometry = dynamic_cast<const NavGeometry*>(component.get())) {
+            if (const auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
+                behaviour && !behaviour->enabled())
+                continue;
+            geometry->appendTriangles(shape.vertices, shape.indices);
+        }
+#if defined(SUNDOWN_NAV_WITH_PHYSICS)
+        else if (const auto* collider = dynamic_cast<const physics::Collider*>(component.get())) {
+            // Trigger volumes are not solid, and what moves (a body pushed by physics, a character
+            // mover) is not level geometry.
+            if (!collider->enabled() || collider->isTrigger || collider->isMover()) continue;
+            if (const physics::Rigidbody* body = collider->attachedRigidbody(); body && !body->isKinematic)
+                continue;
+            collider->appendTriangles(shape.vertices, shape.indices);
+        }
+#endif
+        if (!shape.empty()) out.push_back(std::move(shape));
+    }
+}
+
+bool leftOutOfSurface(const engine::GameObject& object, const engine::GameObject& surfaceRoot) {
+    if (object.getComponent<NavMeshObstacle>() || object.getComponent<NavMeshAgent>()) return true;
+    if (&object != &surfaceRoot)
+        if (const auto* inner = object.getComponent<NavMeshSurface>(); inner && inner->enabled()) return true;
+    return false;
+}
+
+void gatherWalkable(const engine::GameObject& object, const engine::GameObject& surfaceRoot,
+                    NavTriangles& out) {
+    if (!object.activeInHierarchy() || object.isDestroying() || leftOutOfSurface(object, surfaceRoot)) return;
+    std::vector<NavTriangles> shapes;
+    shapesOf(object, shapes);
+    for (const auto& s : shapes)
+        out.append(s);
+    for (const engine::Transform* child : object.transform().children())
+        gatherWalkable(child->gameObject(), surfaceRoot, out);
+}
+
+void gatherBlocking(const engine::GameObject& object, std::vector<NavTriangles>& out) {
+    if (!object.activeInHierarchy() || object.isDestroying() || object.getComponent<NavMeshAgent>()) return;
+    shapesOf(object, out);
+    for (const engine::Transform* child : object.transform().children())
+        gatherBlocking(child->gameObject(), out);
+}
+
+engine::Vector3 toVector(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+} // namespace
+
+void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
+
+NavigationSystem::NavigationSystem(engine::Engine& engine) : engine_(engine) {
+    systems()[&engine] = this;
+}
+
+NavigationSystem::~NavigationSystem() {
+    for (NavMeshAgent* agent : agents_) {
+        agent->system_ = nullptr;
+        agent->crowdIndex_ = -1;
+    }
+    auto it = systems().find(&engine_);
+    if (it != systems().end() && it->second == this) systems().erase(it);
+}
+
+NavigationSystem* NavigationSystem::current() {
+    if (!engine::Engine::exists()) return nullptr;
+    auto it = systems().find(&engine::Engine::current());
+    return it == systems().end() ? nullptr : it->second;
+}
+
+NavigationSystem& install(engine::Engine& engine) {
+    if (auto* existing = engine.subsystem<NavigationSystem>()) return *existing;
+    return engine.addSubsystem<NavigationSystem>(engine);
+}
+
+std::optional<NavMeshHit> samplePosition(const engine::Vector3& point, float maxDistance) {
+    NavigationSystem* system = NavigationSystem::current();
+    return system ? system->samplePosition(point, maxDistance) : std::nullopt;
+}
+
+NavMeshPath calculatePath(const engine::Vector3& from, const engine::Vector3& to) {
+    NavigationSystem* system = NavigationSystem::current();
+    return system ? system->calculatePath(from, to) : NavMeshPath{};
+}
+
+NavMesh& NavigationSystem::navMesh() {
+    ensureBuilt();
+    return mesh_;
+}
+
+std::optional<NavMeshHit> NavigationSystem::samplePosition(const engine::Vector3& point, float maxDistance) {
+    return navMesh().samplePosition(point, maxDistance);
+}
+
+NavMeshPath NavigationSystem::calculatePath(const engine::Vector3& from, const engine::Vector3& to) {
+    return navMesh().calculatePath(from, to);
+}
+
+NavBuildInput NavigationSystem::gatherGeometry(NavMeshBuildSettings& settings) const {
+    NavBuildInput input;
+    bool haveSettings = false;
+    for (NavMeshSurface* surface : engine_.findObjectsOfType<NavMeshSurface>()) {
+        if (!surface->enabled()) continue;
+        if (!haveSettings) {
+            settings = surface->settings();
+            haveSettings = true;
+        } else if (!(surface->settings() == settings)) {
+            engine::Log::logWarning(
+                "NavMeshSurface on " + surface->gameObject().path() +
+                ": its settings differ from the first surface's; the first surface's are used");
+        }
+        gatherWalkable(surface->gameObject(), surface->gameObject(), input.walkable);
+    }
+    if (input.walkable.empty()) return input;
+    for (NavMeshObstacle* obstacle : engine_.findObjectsOfType<NavMeshObstacle>())
+        if (obstacle->enabled() && obstacle->carve) gatherBlocking(obstacle->gameObject(), input.obstacles);
+    return input;
+}
+
+bool NavigationSystem::ensureBuilt() {
+    if (dirty_ && !explicitBuild_) return rebuild();
+    return mesh_.isBuilt();
+}
+
+bool NavigationSystem::rebuild() {
+    dirty_ = false;
+    explicitBuild_ = false;
+    NavMeshBuildSettings settings;
+    NavBuildInput input = gatherGeometry(settings);
+    if (input.walkable.empty()) {
+        if (mesh_.isBuilt()) {
+            mesh_.clear();
+            resetCrowd();
+        }
+        return false;
+    }
+    std::string error;
+    if (!mesh_.build(input, settings, &cache_, &error)) {
+        engine::Log::logError("Navigation mesh not built: " + error);
+        return false;
+    }
+    resetCrowd();
+    return true;
+}
+
+bool NavigationSystem::build(const NavBuildInput& input, const NavMeshBuildSettings& settings,
+                             std::string* error) {
+    std::string why;
+    if (!mesh_.build(input, settings, &cache_, &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    dirty_ = false;
+    explicitBuild_ = true;
+    resetCrowd();
+    return true;
+}
+
+void NavigationSystem::sceneLoaded(engine::Scene&) {
+    explicitBuild_ = false;
+    dirty_ = true;
+    ensureBuilt();
+}
+
+void NavigationSystem::sceneUnloading(engine::Scene&) {
+    explicitBuild_ = false;
+    dirty_ = true;
+}
+
+void NavigationSystem::resetCrowd() {
+    for (NavMeshAgent* agent : agents_)
+        agent->crowdIndex_ = -1;
+    crowd_.reset();
+    if (!mesh_.isBuilt()) return;
+    for (NavMeshAgent* agent : agents_)
+        crowdMaxRadius_ = std::max(crowdMaxRadius_, agent->radius);
+    while (crowdCapacity_ < static_cast<int>(agents_.size()))
+        crowdCapacity_ *= 2;
+    crowd_.reset(dtAllocCrowd());
+    if (!crowd_ || !crowd_->init(crowdCapacity_, crowdMaxRadius_, mesh_.detourMesh())) {
+        crowd_.reset();
+        engine::Log::logError("Navigation crowd could not be set up");
+        return;
+    }
+    // Avoidance of moderate quality: good enough for riders and townsfolk, cheap enough for a crowd.
+    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    crowd_->setObstacleAvoidanceParams(0, &avoidance);
+    for (NavMeshAgent* agent : agents_) {
+        if (!place(*agent, agent->transform().position())) continue;
+        if (agent->hasDestination_ && !agent->arrived_) requestDestination(*agent);
+    }
+}
+
+void NavigationSystem::addAgent(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;
+    agents_.push_back(&agent);
+    agent.system_ = this;
+    // While a scene is being activated the mesh is usually out of date; the agent is placed when
+    // it is next built.
+    if ((dirty_ && !explicitBuild_) || !crowd_) return;
+    if (static_cast<int>(agents_.size()) > crowdCapacity_ || agent.radius > crowdMaxRadius_) {
+        // The crowd has a fixed size and search radius; make a bigger one with everyone in it.
+        resetCrowd();
+        return;
+    }
+    place(agent, agent.transform().position());
+}
+
+void NavigationSystem::removeAgent(NavMeshAgent& agent) {
+    unplace(agent);
+    agents_.erase(std::remove(agents_.begin(), agents_.end(), &agent), agents_.end());
+    agent.system_ = nullptr;
+}
+
+bool NavigationSystem::place(NavMeshAgent& agent, const engine::Vector3& position) {
+    if (!crowd_ || !finite(position)) return false;
+    const engine::Vector3 extents = mesh_.searchExtents();
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(
+            mesh_.detourQuery()->findNearestPoly(&position.x, &extents.x, &filter, &ref, nearest)) ||
+        !ref)
+        return false;
+    unplace(agent);
+    dtCrowdAgentParams params{};
+    params.radius = agent.radius;
+    params.height = agent.height;
+    params.maxAcceleration = agent.acceleration;
+    params.maxSpeed = agent.speed;
+    params.collisionQueryRange = std::max(agent.radius * 8.0f, 1.0f);
+    params.pathOptimizationRange = std::max(agent.radius * 30.0f, 5.0f);
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    const int index = crowd_->addAgent(nearest, &params);
+    if (index < 0) return false;
+    agent.crowdIndex_ = index;
+    agent.sentSpeed_ = agent.speed;
+    agent.sentAcceleration_ = agent.acceleration;
+    agent.sentRadius_ = agent.radius;
+    agent.sentHeight_ = agent.height;
+    agent.placedAt_ = toVector(nearest);
+    agent.transform().setPosition(agent.placedAt_);
+    if (agent.stopped_) {
+        const float still[3] = {0, 0, 0};
+        crowd_->requestMoveVelocity(index, still);
+    }
+    return true;
+}
+
+void NavigationSystem::unplace(NavMeshAgent& agent) {
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+}
+
+bool NavigationSystem::requestDestination(NavMeshAgent& agent) {
+    if (!crowd_ || agent.crowdIndex_ < 0) return false;
+    const engine::Vector3 extents = mesh_.searchExtents();
+    const dtQueryFilter* filter = crowd_->getFilter(0);
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(
+            mesh_.detourQuery()->findNearestPoly(&agent.destination_.x, &extents.x, filter, &ref, nearest)) ||
+        !ref)
+        return false;
+    agent.arrived_ = false;
+    agent.partial_ = false;
+    if (agent.stopped_) return true;
+    return crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest);
+}
+
+void NavigationSystem::syncParameters(NavMeshAgent& agent) {
+    if (agent.speed == agent.sentSpeed_ && agent.acceleration == agent.sentAcceleration_ &&
+        agent.radius == agent.sentRadius_ && agent.height == agent.sentHeight_)
+        return;
+    dtCrowdAgentParams params = crowd_->getAgent(agent.crowdIndex_)->params;
+    params.maxSpeed = std::max(0.0f, agent.speed);
+    params.maxAcceleration = std::max(0.0f, agent.acceleration);
+    params.radius = std::clamp(agent.radius, 0.01f, crowdMaxRadius_);
+    params.height = std::max(0.01f, agent.height);
+    params.collisionQueryRange = std::max(params.radius * 8.0f, 1.0f);
+    params.pathOptimizationRange = std::max(params.radius * 30.0f, 5.0f);
+    crowd_->updateAgentParameters(agent.crowdIndex_, &params);
+    agent.sentSpeed_ = agent.speed;
+    agent.sentAcceleration_ = agent.acceleration;
+    agent.sentRadius_ = agent.radius;
+    agent.sentHeight_ = agent.height;
+}
+
+void NavigationSystem::lateFrame(float) {
+    // The engine's scaled delta: agents stand still while the time scale is 0.
+    updateAgents(engine_.time().deltaTime());
+}
+
+void NavigationSystem::updateAgents(float deltaTime) {
+    if (!ensureBuilt() || !crowd_ || agents_.empty()) return;
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) {
+            // Not on the mesh yet (it was built after the agent arrived, or the agent was off it).
+            if (place(*agent, agent->transform().position()) && agent->hasDestination_ && !agent->arrived_)
+                requestDestination(*agent);
+            continue;
+        }
+        const engine::Vector3 now = agent->transform().position();
+        if (glm::length(now - agent->placedAt_) > movedTolerance) {
+            if (place(*agent, now) && agent->hasDestination_ && !agent->arrived_) requestDestination(*agent);
+            continue;
+        }
+        syncParameters(*agent);
+    }
+    if (!(deltaTime > 0)) return;
+    crowd_->update(deltaTime, nullptr);
+    for (NavMeshAgent* agent : agents_)
+        if (agent->crowdIndex_ >= 0) followCrowd(*agent, deltaTime);
+}
+
+void NavigationSystem::followCrowd(NavMeshAgent& agent, float deltaTime) {
+    const dtCrowdAgent* crowdAgent = crowd_->getAgent(agent.crowdIndex_);
+    if (!crowdAgent || !crowdAgent->active) return;
+    if (agent.hasDestination_ && !agent.arrived_ && !agent.stopped_ &&
+        crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        agent.partial_ = crowdAgent->partial;
+        const float stopAt = std::max(agent.stoppingDistance, arrivalTolerance);
+        if (remainingDistance(agent) <= stopAt) {
+            agent.arrived_ = true;
+            crowd_->resetMoveTarget(agent.crowdIndex_);
+        }
+    }
+    engine::Transform& transform = agent.transform();
+    agent.placedAt_ = toVector(crowdAgent->npos);
+    transform.setPosition(agent.placedAt_);
+    const engine::Vector3 velocity = toVector(crowdAgent->vel);
+    const engine::Vector3 flat(velocity.x, 0, velocity.z);
+    if (agent.updateRotation && glm::length(flat) > 0.01f) {
+        const engine::Quaternion target = engine::math::lookRotation(glm::normalize(flat));
+        transform.setRotation(engine::math::rotateTowards(transform.rotation(), target,
+                                                          std::max(0.0f, agent.angularSpeed) * deltaTime));
+    }
+}
+
+float NavigationSystem::remainingDistance(const NavMeshAgent& agent) const {
+    if (!crowd_ || agent.crowdIndex_ < 0 || !agent.hasDestination_ || agent.arrived_) return 0;
+    const dtCrowdAgent* a = const_cast<dtCrowd*>(crowd_.get())->getAgent(agent.crowdIndex_);
+    const engine::Vector3 position = toVector(a->npos);
+    if (a->targetState != DT_CROWDAGENT_TARGET_VALID) return glm::length(agent.destination_ - position);
+    // Through the corners the crowd steers by, then straight on to the end of the corridor.
+    float total = 0;
+    engine::Vector3 from = position;
+    bool reachedEnd = false;
+    for (int i = 0; i < a->ncorners; ++i) {
+        const engine::Vector3 corner = toVector(&a->cornerVerts[i * 3]);
+        total += glm::length(corner - from);
+        from = corner;
+        if (a->cornerFlags[i] & DT_STRAIGHTPATH_END) reachedEnd = true;
+    }
+    if (!reachedEnd) total += glm::length(toVector(a->corridor.getTarget()) - from);
+    return total;
+}
+
+} // namespace nav
