@@ -63,6 +63,10 @@ bool TypeInfo::isA(const TypeInfo& other) const {
     return result;
 }
 
+std::unique_ptr<Component> TypeInfo::create() const {
+    return factory_ ? factory_() : nullptr;
+}
+
 const FieldInfo* TypeInfo::findField(std::string_view name) const {
     for (const auto& f : fields_)
         if (f.name == name) return &f;

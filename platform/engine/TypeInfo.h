@@ -69,7 +69,7 @@ public:
     const MethodInfo* findMethod(std::string_view name) const;
 
     // Creates a component of this type (null for records and abstract types).
-    std::unique_ptr<Component> create() const { return factory_ ? factory_() : nullptr; }
+    std::unique_ptr<Component> create() const;
     bool canCreate() const { return factory_ != nullptr; }
     // The address of the most-derived object, which fields and methods expect as `self`.
     void* self(Object* object) const { return toSelf_(object); }
