@@ -1,0 +1,23 @@
+#include "platform/render/RegisterRenderTypes.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace render {
+
+void registerRenderTypes() {
+    engine::registerEnum<LightType>("LightType",
+                                    {{"Directional", LightType::Directional}, {"Point", LightType::Point}});
+    engine::registerEnum<PrimitiveMesh>("PrimitiveMesh", {{"Box", PrimitiveMesh::Box},
+                                                          {"Sphere", PrimitiveMesh::Sphere},
+                                                          {"Capsule", PrimitiveMesh::Capsule},
+                                                          {"Cylinder", PrimitiveMesh::Cylinder},
+                                                          {"Plane", PrimitiveMesh::Plane}});
+    engine::registerType<Camera>("Camera");
+    engine::registerType<Light>("Light");
+    engine::registerType<Renderer>("Renderer");
+    engine::registerType<MeshRenderer>("MeshRenderer");
+}
+
+} // namespace render

@@ -1,0 +1,12 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/engine/Engine.h"
+
+namespace render {
+
+RenderSystem& install(engine::Engine& engine) {
+    if (auto* existing = engine.subsystem<RenderSystem>()) return *existing;
+    return engine.addSubsystem<RenderSystem>();
+}
+
+} // namespace render

@@ -1,0 +1,110 @@
+#include "platform/ui/CanvasSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+#include <string>
+
+namespace ui {
+
+namespace {
+
+constexpr engine::Vector2 pointerResolution{1280, 720};
+
+bool catchesPointer(const engine::GameObject& object) {
+    for (const Graphic* graphic : object.getComponents<Graphic>())
+        if (graphic->receivesPointer && graphic->isActiveAndEnabled()) return true;
+    const Button* button = object.getComponent<Button>();
+    return button && button->isActiveAndEnabled();
+}
+
+std::string describeRefusal(const Button& button) {
+    if (!button.gameObject().activeInHierarchy()) return "its object is inactive";
+    if (!button.enabled()) return "the button is disabled";
+    if (!button.interactable) return "the button is not interactable";
+    return "it is being destroyed";
+}
+
+} // namespace
+
+float CanvasSystem::pointerScale() const {
+    if (windowSize_.x <= 0 || windowSize_.y <= 0) return 1;
+    return std::min(windowSize_.x / pointerResolution.x, windowSize_.y / pointerResolution.y);
+}
+
+std::vector<CanvasElement> CanvasSystem::layout() const {
+    return CanvasLayout::build(engine_, windowSize_);
+}
+
+Button* CanvasSystem::buttonAt(engine::Vector2 pointer) const {
+    const engine::Vector2 windowPoint = pointer * pointerScale();
+    const std::vector<CanvasElement> elements = layout();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const engine::Vector2 local = windowPoint / it->scale;
+        if (!it->rect.contains(local) || !catchesPointer(*it->object)) continue;
+        // The topmost catcher decides; its nearest button (itself or an ancestor) gets the click.
+        for (engine::Transform* t = &it->object->transform(); t; t = t->parent()) {
+            if (Button* button = t->gameObject().getComponent<Button>())
+                return button->canPress() ? button : nullptr;
+            if (t->gameObject().getComponent<Canvas>() == it->canvas) break;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool CanvasSystem::pressAt(engine::Vector2 pointer) {
+    Button* button = buttonAt(pointer);
+    return button && button->press();
+}
+
+bool CanvasSystem::pressPath(std::string_view path) {
+    engine::GameObject* object = nullptr;
+    for (engine::Scene* scene : engine_.loadedScenes())
+        if ((object = scene->find(path))) break;
+    const std::string where(path);
+    if (!object) {
+        engine::Log::logWarning("Canvas: no object at \"" + where + "\" to press");
+        return false;
+    }
+    Button* button = object->getComponent<Button>();
+    if (!button) {
+        engine::Log::logWarning("Canvas: \"" + where + "\" has no button to press");
+        return false;
+    }
+    if (!button->canPress()) {
+        engine::Log::logWarning("Canvas: cannot press \"" + where + "\": " + describeRefusal(*button));
+        return false;
+    }
+    return button->press();
+}
+
+void CanvasSystem::inputReady() {
+    engine::Input& input = engine_.input();
+    if (input.getMouseButtonUp(0)) pressAt(input.pointerPosition());
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const engine::Touch& touch = input.touch(i);
+        if (touch.phase == engine::Touch::Phase::Ended) pressAt(touch.position);
+    }
+    for (const std::string& path : input.takePressRequests())
+        pressPath(path);
+}
+
+void CanvasSystem::draw() {
+    overlay_.beginFrame();
+}
+
+void CanvasSystem::afterGUI() {
+    overlay_.endFrame();
+}
+
+CanvasSystem& install(engine::Engine& engine) {
+    if (auto* existing = engine.subsystem<CanvasSystem>()) return *existing;
+    return engine.addSubsystem<CanvasSystem>(engine);
+}
+
+} // namespace ui

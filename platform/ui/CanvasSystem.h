@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Subsystem.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Overlay.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace ui {
+
+class Button;
+
+// The canvas's per-frame work: clicks and presses once the frame's input is in, and the overlay's
+// frame around onGUI.
+//
+// Pointer positions are canvas pixels of the 1280 × 720 reference resolution (as engine::Input
+// holds them). Releasing mouse button 0, or ending a touch, over a button presses it: the topmost
+// element under the pointer that catches it decides, so a panel drawn over a button shields it.
+// Presses by object path (Input::pressByPath) press that object's button; an unknown path, an
+// object without a button, or a button that cannot be pressed is a logged warning.
+class CanvasSystem final : public engine::Subsystem {
+public:
+    explicit CanvasSystem(engine::Engine& engine) : engine_(engine) {}
+
+    void inputReady() override;
+    void draw() override;
+    void afterGUI() override;
+
+    Overlay& overlay() { return overlay_; }
+
+    // The window's size in pixels (1280 × 720 until the window says otherwise; headless runs keep it).
+    void setWindowSize(engine::Vector2 size) { windowSize_ = size; }
+    engine::Vector2 windowSize() const { return windowSize_; }
+    // Window pixels per pointer pixel.
+    float pointerScale() const;
+
+    std::vector<CanvasElement> layout() const;
+    // The button a release at this pointer position would press, or null.
+    Button* buttonAt(engine::Vector2 pointer) const;
+    // Presses the button under the pointer; whether one was pressed.
+    bool pressAt(engine::Vector2 pointer);
+    // Presses the button at this object path ("Canvas/PausePanel/Resume"); whether it was pressed.
+    bool pressPath(std::string_view path);
+
+private:
+    engine::Engine& engine_;
+    Overlay overlay_;
+    engine::Vector2 windowSize_{1280, 720};
+};
+
+// Adds the canvas system to an engine (once; later calls return the one already there).
+CanvasSystem& install(engine::Engine& engine);
+
+} // namespace ui
