@@ -17,6 +17,23 @@ bool isForbiddenCharacter(unsigned char c) {
     return c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`';
 }
 
+// Refused addresses are logged as written, but with control characters spelled out so they cannot
+// break or forge log lines.
+std::string printable(std::string_view text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Application::~Application() {
@@ -44,7 +61,7 @@ bool Application::isAllowedURL(std::string_view url) {
 
 bool Application::openURL(std::string_view url) {
     if (!isAllowedURL(url)) {
-        Log::logError("Application: refused to open \"" + std::string(url) +
+        Log::logError("Application: refused to open \"" + printable(url) +
                       "\"; only http://, https:// and market:// addresses with a host are opened");
         return false;
     }

@@ -50,7 +50,8 @@ bool decodeEntry(const json& entry, std::variant<int, float, std::string>& out, 
         why = "must be an object with one of \"int\", \"float\" or \"string\"";
         return false;
     }
-    const auto& [type, value] = *entry.items().begin();
+    const std::string& type = entry.begin().key();
+    const json& value = entry.begin().value();
     if (type == "int") {
         if (!value.is_number_integer()) {
             why = "\"int\" must be a whole number";
