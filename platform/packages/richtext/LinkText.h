@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Reflection.h"
+#include "platform/packages/richtext/LinkMarkup.h"
+#include "platform/ui/Rect.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace richtext {
+
+// A text with inline links, `<link="name">shown text</link>`, on an object with a ui::Text. The
+// ui::Text shows the text without the markup; clicking (or tapping) the shown text of a link
+// raises onLinkClicked with the link's name. Tests click a link by object path and name.
+//
+// Where a character sits is worked out from the ui::Text's rectangle, font size and alignment with
+// a fixed advance per character (half the font size) and lines 1.2 font sizes apart, breaking only
+// at line breaks in the text.
+class LinkText final : public engine::Behaviour {
+public:
+    // The text with its link markup. Malformed markup is logged once and shown as written.
+    std::string text;
+
+    engine::Event<const std::string&> onLinkClicked;
+
+    // Raises onLinkClicked for the link with this name, as a click on its shown text does; false
+    // (and nothing raised) when the text has no such link or the component is not active.
+    bool click(std::string_view linkName);
+    // Clicks the link named `linkName` of the LinkText on the object at `path` in a loaded scene;
+    // false with a logged warning when there is no such object, component or link.
+    static bool clickByPath(std::string_view path, std::string_view linkName);
+
+    // The link under a point of the text's rectangle (canvas pixels), if any.
+    std::optional<std::string> linkAt(const ui::Rect& rect, engine::Vector2 point) const;
+    const LinkMarkup& markup() const { return markup_; }
+
+    void awake() override;
+    void update() override;
+
+    static void describe(engine::TypeBuilder<LinkText>& t);
+
+private:
+    void refresh();
+    void handlePointer(engine::Vector2 pointer);
+
+    LinkMarkup markup_;
+    std::string parsedFrom_;
+    bool parsed_ = false;
+};
+
+} // namespace richtext
