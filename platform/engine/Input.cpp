@@ -3,14 +3,18 @@
 namespace engine {
 
 void Input::State::set(bool nowHeld) {
-    if (nowHeld == held) return;
+    if (nowHeld && !held) pressed = true;
     held = nowHeld;
-    (nowHeld ? pressed : released) = true;
 }
 
 void Input::State::latch() {
-    down = std::exchange(pressed, false);
-    up = std::exchange(released, false);
+    // A brief release of something held is not an edge: a source that rebuilds its state each frame
+    // (clear, then set again) would otherwise press it anew every frame.
+    const bool tap = pressed && !held && !wasHeld;
+    down = (held && !wasHeld) || tap;
+    up = (!held && wasHeld) || tap;
+    wasHeld = held;
+    pressed = false;
 }
 
 const Input::State* Input::find(const StateMap& m, std::string_view k) {

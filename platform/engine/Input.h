@@ -33,9 +33,10 @@ public:
 // name ("Escape", "Space", "A", …), the pointer (mouse buttons 0–2) and touches. Held state is set by
 // the source; down and up are this frame's edges. Pointer positions are in canvas pixels (1280 × 720).
 //
-// Edges are latched: every press and release set since the previous input phase shows in the next
-// one, whether the source set it while feeding or a test set it between frames, so a tap that goes
-// down and up again within one frame still reads as both down and up.
+// Edges compare the held state with the one the previous input phase ended with, so a change made
+// between frames (a test, the window) shows in the next frame just like one made by the source while
+// feeding, and a source that rewrites its whole state every frame makes no edges by doing so. A tap
+// that goes down and up again before the next input phase still reads as both down and up.
 class Input {
 public:
     float getAxis(std::string_view name) const;
@@ -72,8 +73,8 @@ public:
     void setSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
     InputSource* source() const { return source_.get(); }
 
-    // Frame loop use: lets the source feed, then turns the presses and releases since the previous
-    // input phase into this frame's edges.
+    // Frame loop use: lets the source feed, then works out this frame's edges against the state the
+    // previous input phase ended with.
     void beginFrame(double realTime);
 
     static constexpr int mouseButtonCount = 3;
@@ -81,9 +82,10 @@ public:
 private:
     struct State {
         bool held = false;
-        // Set by changes since the last input phase.
+        // Held as the previous input phase ended.
+        bool wasHeld = false;
+        // Went down at some point since the previous input phase.
         bool pressed = false;
-        bool released = false;
         // This frame's edges.
         bool down = false;
         bool up = false;

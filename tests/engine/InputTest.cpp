@@ -92,6 +92,25 @@ TEST(InputTest, ATapWithinOneFrameIsNotLost) {
     }
 }
 
+TEST(InputTest, ASourceRewritingItsStateEachFrameMakesNoEdges) {
+    for (const auto& p : pressables()) {
+        SCOPED_TRACE(p.what);
+        Input input;
+        auto source = std::make_unique<CallbackSource>();
+        source->onFeed = [&](Input& in, double) {
+            p.set(in, false); // cleared, then set again from the device state
+            p.set(in, true);
+        };
+        input.setSource(std::move(source));
+        input.beginFrame(0.1);
+        EXPECT_EQ(read(p, input), (Read{true, true, false}));
+        for (double t : {0.2, 0.3}) {
+            input.beginFrame(t);
+            EXPECT_EQ(read(p, input), (Read{true, false, false}));
+        }
+    }
+}
+
 TEST(InputTest, SourceFeedsAtTheStartOfTheFrameWithRealTime) {
     Input input;
     auto source = std::make_unique<CallbackSource>();
