@@ -1,0 +1,39 @@
+// sundown: the game in a window, or headless for runs and tests.
+
+#include "app/HeadlessRunner.h"
+#include "app/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Sundown: a Wild West action game"};
+    app::RunOptions options;
+    std::string input, prefs, content, screenshot;
+    cli.add_flag("--headless", options.headless, "Run without a window, printing the log");
+    cli.add_option("--scene", options.scene, "Scene to start (default: build index 0)");
+    auto* seconds = cli.add_option("--seconds", options.seconds, "Headless: how long to run, in seconds")
+                        ->check(CLI::PositiveNumber);
+    auto* frames = cli.add_option("--frames", options.frames, "How many frames to run")->check(CLI::PositiveNumber);
+    seconds->excludes(frames);
+    cli.add_option("--fps", options.fps, "Headless: frames per second of the fixed frame delta")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--input", input, "A JSON input timeline to play")->check(CLI::ExistingFile);
+    cli.add_option("--prefs-dir", prefs, "Folder of the preference file (default: the user's config folder)");
+    cli.add_option("--content", content, "Content folder (default: the built-in one)")->check(CLI::ExistingDirectory);
+    cli.add_option("--screenshot", screenshot, "Window: save a PNG after --frames frames and exit");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    options.inputFile = input;
+    options.preferencesDir = prefs;
+    options.contentDir = content;
+    options.screenshot = screenshot;
+
+    if (options.headless) return app::runHeadless(options);
+    // The window arrives with the client; until then every run is headless.
+    return app::runHeadless(options);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace app {
+
+// The sample scene's behaviours.
+void registerSampleTypes();
+
+} // namespace app
