@@ -285,3 +285,19 @@ TEST(AudioWithoutSystem, SourcesDoNothingAndMasterVolumeReadsOne) {
     EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1.0f);
     world.step();
 }
+
+TEST_F(AudioWorld, ClonedSourcesKeepTheirClipAndSettings) {
+    auto& s = source();
+    s.volume = 0.3f;
+    s.playOnAwake = false;
+    auto& silent = world.createWith<AudioSource>("Silent");
+    silent.clip = nullptr;
+    auto& copy = engine::instantiate(s.gameObject());
+    auto* cloned = copy.getComponent<AudioSource>();
+    ASSERT_TRUE(cloned);
+    EXPECT_EQ(cloned->clip, half);
+    EXPECT_FLOAT_EQ(cloned->volume, 0.3f);
+    EXPECT_FALSE(cloned->playOnAwake);
+    EXPECT_EQ(engine::instantiate(silent.gameObject()).getComponent<AudioSource>()->clip, nullptr);
+    EXPECT_EQ(world.log().count(LogLevel::Error), 0);
+}
