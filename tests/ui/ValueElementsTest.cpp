@@ -1,0 +1,90 @@
+#include "CanvasFixture.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using uitest::CanvasFixture;
+using ValueElements = CanvasFixture;
+
+TEST_F(ValueElements, SliderKeepsItsValueInRangeAndInWholeNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float min, max;
+        bool whole;
+        float set, expected;
+    } cases[] = {
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},        {0, 1, false, 7, 1},
+        {0, 10, true, 3.4f, 3},      {0, 10, true, 3.6f, 4},      {0, 10, true, 12.2f, 10},
+        {0.5f, 2.5f, true, 0.6f, 1}, {0.5f, 2.5f, true, 2.4f, 2}, {5, 1, false, 3, 3},
+        {5, 1, false, 0, 1},         {0, 1, false, nan, 0},       {0.2f, 0.7f, true, 0.5f, 0.5f},
+    };
+    auto& slider = world.create("Slider").addComponent<ui::Slider>();
+    for (const Case& c : cases) {
+        slider.setMinValue(c.min);
+        slider.setMaxValue(c.max);
+        slider.setWholeNumbers(c.whole);
+        slider.setValue(c.set);
+        EXPECT_FLOAT_EQ(slider.value(), c.expected)
+            << "range " << c.min << ".." << c.max << (c.whole ? " whole" : "") << ", set " << c.set;
+    }
+}
+
+TEST_F(ValueElements, SliderReportsEachChangeOnceWithTheNewValue) {
+    auto& slider = world.create("Slider").addComponent<ui::Slider>();
+    slider.setMaxValue(10);
+    std::vector<float> seen;
+    slider.onValueChanged.addListener([&](float v) { seen.push_back(v); });
+
+    slider.setValue(4);
+    slider.setValue(4);    // no change, no report
+    slider.setValue(25);   // clamped to 10
+    slider.setValue(11);   // still 10
+    slider.setMaxValue(6); // the range shrinks under the value
+    slider.setValueWithoutNotify(2);
+    EXPECT_EQ(seen, (std::vector<float>{4, 10, 6}));
+    EXPECT_FLOAT_EQ(slider.value(), 2);
+}
+
+TEST_F(ValueElements, ValuesFromASceneFileReadInsideTheirRange) {
+    ASSERT_TRUE(world.loadScene(R"({ "format": 1, "objects": [
+        { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+          { "name": "Damage", "components": [ { "type": "Slider", "minValue": 0, "maxValue": 3, "value": 9 } ] },
+          { "name": "Health", "components": [ { "type": "Image", "fillAmount": -0.5 } ] },
+          { "name": "Levels", "components": [ { "type": "Scrollbar", "value": 1.5, "size": 2 } ] } ] } ] })"));
+    engine::GameObject* canvas = world.scene().find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* slider = world.scene().find("Canvas/Damage")->getComponent<ui::Slider>();
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    // The house's damage bar: lowering by 1 from a clamped value goes 3 → 2, not 9 → 8.
+    slider->setValue(slider->value() - 1);
+    EXPECT_FLOAT_EQ(slider->value(), 2);
+    EXPECT_FLOAT_EQ(world.scene().find("Canvas/Health")->getComponent<ui::Image>()->fillAmount(), 0);
+    auto* bar = world.scene().find("Canvas/Levels")->getComponent<ui::Scrollbar>();
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    EXPECT_FLOAT_EQ(bar->size(), 1);
+}
+
+TEST_F(ValueElements, ImageFillClampsAndShrinksItsRectangle) {
+    auto& image = world.create("Bar").addComponent<ui::Image>();
+    const ui::Rect r{10, 20, 200, 40};
+    const struct {
+        float set, expected;
+    } cases[] = {{0.5f, 0.5f}, {-1, 0}, {3, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& c : cases) {
+        image.setFillAmount(c.set);
+        EXPECT_FLOAT_EQ(image.fillAmount(), c.expected) << c.set;
+    }
+    image.setFillAmount(0.25f);
+    EXPECT_EQ(image.filledRect(r), (ui::Rect{10, 20, 50, 40}));
+    image.fillDirection = ui::FillDirection::Vertical;
+    EXPECT_EQ(image.filledRect(r), (ui::Rect{10, 50, 200, 10}));
+}
+
+} // namespace
