@@ -84,14 +84,15 @@ float cross(const engine::Vector3& o, const engine::Vector3& a, const engine::Ve
 }
 
 // Convex hull across x/z (monotone chain), counter-clockwise.
-Footprint footprintOf(const NavTriangles& shape) {
+Footprint footprintOf(const NavTriangles& shape, float lower) {
     Footprint f;
     std::vector<engine::Vector3> points;
     points.reserve(shape.indices.size());
     f.minY = INFINITY;
     f.maxY = -INFINITY;
     for (int i : shape.indices) {
-        const auto& p = shape.vertices[i];
+        engine::Vector3 p = shape.vertices[i];
+        p.y -= lower;
         points.push_back(p);
         f.minY = std::min(f.minY, p.y);
         f.maxY = std::max(f.maxY, p.y);
@@ -136,10 +137,16 @@ struct Grid {
     int tilesZ = 0;
 };
 
-void addTriangles(Soup& soup, const NavTriangles& t, unsigned char area, float slope) {
+// Recast rounds surfaces up to the next voxel boundary; rasterising everything half a voxel lower
+// puts the mesh on the geometry instead of up to a voxel above it.
+float sink(float cellHeight) {
+    return cellHeight * 0.5f;
+}
+
+void addTriangles(Soup& soup, const NavTriangles& t, unsigned char area, float slope, float lower) {
     const int base = static_cast<int>(soup.vertices.size() / 3);
     for (const auto& v : t.vertices)
-        soup.vertices.insert(soup.vertices.end(), {v.x, v.y, v.z});
+        soup.vertices.insert(soup.vertices.end(), {v.x, v.y - lower, v.z});
     const std::size_t firstTriangle = soup.areas.size();
     for (int i : t.indices)
         soup.triangles.push_back(base + i);
@@ -333,11 +340,12 @@ std::shared_ptr<NavMeshTiles> buildNavMeshTiles(const NavBuildInput& input,
     }
 
     Soup soup;
-    addTriangles(soup, input.walkable, RC_WALKABLE_AREA, settings.agentMaxSlope);
+    const float lower = sink(settings.cellHeight);
+    addTriangles(soup, input.walkable, RC_WALKABLE_AREA, settings.agentMaxSlope, lower);
     for (const auto& obstacle : input.obstacles) {
         if (obstacle.empty()) continue;
-        addTriangles(soup, obstacle, RC_NULL_AREA, settings.agentMaxSlope);
-        Footprint f = footprintOf(obstacle);
+        addTriangles(soup, obstacle, RC_NULL_AREA, settings.agentMaxSlope, lower);
+        Footprint f = footprintOf(obstacle, lower);
         if (!f.hull.empty()) soup.footprints.push_back(std::move(f));
     }
 

@@ -379,7 +379,10 @@ void NavigationSystem::followCrowd(NavMeshAgent& agent, float deltaTime) {
     if (agent.hasDestination_ && !agent.arrived_ && !agent.stopped_ &&
         crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID) {
         agent.partial_ = crowdAgent->partial;
-        const float stopAt = std::max(agent.stoppingDistance, arrivalTolerance);
+        // Brake in time to come to rest at the stopping distance rather than beyond it.
+        const float speed = glm::length(toVector(crowdAgent->vel));
+        const float braking = agent.acceleration > 0 ? speed * speed / (2 * agent.acceleration) : 0.0f;
+        const float stopAt = std::max(agent.stoppingDistance, arrivalTolerance) + braking;
         if (remainingDistance(agent) <= stopAt) {
             agent.arrived_ = true;
             crowd_->resetMoveTarget(agent.crowdIndex_);
