@@ -181,31 +181,34 @@ bool NavigationSystem::rebuild() {
     NavBuildInput input = gatherGeometry(settings);
     if (input.walkable.empty()) {
         if (mesh_.isBuilt()) {
+            dropCrowd();
             mesh_.clear();
-            resetCrowd();
         }
         return false;
     }
+    // The crowd holds on to the old mesh, so it goes first; it is set up again on whichever mesh
+    // stands after the build.
+    dropCrowd();
     std::string error;
-    if (!mesh_.build(input, settings, &cache_, &error)) {
-        engine::Log::logError("Navigation mesh not built: " + error);
-        return false;
-    }
+    const bool built = mesh_.build(input, settings, &cache_, &error);
+    if (!built) engine::Log::logError("Navigation mesh not built: " + error);
     resetCrowd();
-    return true;
+    return built;
 }
 
 bool NavigationSystem::build(const NavBuildInput& input, const NavMeshBuildSettings& settings,
                              std::string* error) {
     std::string why;
-    if (!mesh_.build(input, settings, &cache_, &why)) {
-        if (error) *error = why;
-        return false;
+    dropCrowd();
+    const bool built = mesh_.build(input, settings, &cache_, &why);
+    if (built) {
+        dirty_ = false;
+        explicitBuild_ = true;
+    } else if (error) {
+        *error = why;
     }
-    dirty_ = false;
-    explicitBuild_ = true;
     resetCrowd();
-    return true;
+    return built;
 }
 
 void NavigationSystem::sceneLoaded(engine::Scene&) {
@@ -219,10 +222,14 @@ void NavigationSystem::sceneUnloading(engine::Scene&) {
     dirty_ = true;
 }
 
-void NavigationSystem::resetCrowd() {
+void NavigationSystem::dropCrowd() {
     for (NavMeshAgent* agent : agents_)
         agent->crowdIndex_ = -1;
     crowd_.reset();
+}
+
+void NavigationSystem::resetCrowd() {
+    dropCrowd();
     if (!mesh_.isBuilt()) return;
     for (NavMeshAgent* agent : agents_)
         crowdMaxRadius_ = std::max(crowdMaxRadius_, agent->radius);

@@ -78,6 +78,7 @@ private:
     void removeAgent(NavMeshAgent& agent);
     bool ensureBuilt();
     void resetCrowd();
+    void dropCrowd();
     // Puts an agent into the crowd at the mesh point nearest `position`; false when none is near.
     bool place(NavMeshAgent& agent, const engine::Vector3& position);
     void unplace(NavMeshAgent& agent);

@@ -228,3 +228,54 @@ TEST(NavScene, AgentFromASceneFileWalks) {
 }
 
 } // namespace
+
+namespace {
+
+const char* floorScene(float x, float cellSize) {
+    static std::string text;
+    text = R"({ "format": 1, "objects": [ { "name": "Level", "components": [
+        { "type": "NavMeshSurface", "cellSize": )" +
+           std::to_string(cellSize) + R"( },
+        { "type": "GeometryBox", "center": [)" +
+           std::to_string(x) + R"(, -0.5, 0], "size": [10, 1, 10] } ] },
+        { "name": "Walker", "position": [)" +
+           std::to_string(x) + R"(, 0, 0], "components": [ { "type": "NavMeshAgent" } ] } ] })";
+    return text.c_str();
+}
+
+class NavScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        nav::registerNavTypes();
+        engine::registerType<navtest::GeometryBox>("GeometryBox");
+        nav::install(world.engine());
+    }
+    NavMeshAgent* walker() { return world.scene().find("Walker")->getComponent<NavMeshAgent>(); }
+    engine::testing::World world;
+};
+
+TEST_F(NavScenes, TheMeshFollowsTheLoadedScene) {
+    ASSERT_TRUE(world.loadScene(floorScene(0, 0.3f)));
+    EXPECT_TRUE(nav::samplePosition({0, 0, 0}, 1));
+    ASSERT_TRUE(world.loadScene(floorScene(50, 0.3f), nullptr, "Other"));
+    EXPECT_FALSE(nav::samplePosition({0, 0, 0}, 1));
+    EXPECT_TRUE(nav::samplePosition({50, 0, 0}, 1));
+    EXPECT_TRUE(walker()->isOnNavMesh());
+    EXPECT_TRUE(walker()->setDestination({53, 0, 3}));
+
+    // Back to the first level: built before, so it comes from the cache.
+    ASSERT_TRUE(world.loadScene(floorScene(0, 0.3f)));
+    EXPECT_TRUE(nav::NavigationSystem::current()->navMesh().lastBuildWasCached());
+}
+
+TEST_F(NavScenes, ASurfaceThatCannotBuildIsLoggedAndNothingWalks) {
+    ASSERT_TRUE(world.loadScene(floorScene(0, 0)));
+    EXPECT_TRUE(world.log().contains("Navigation mesh not built: navigation settings: cellSize"));
+    EXPECT_FALSE(nav::samplePosition({0, 0, 0}, 1));
+    EXPECT_FALSE(walker()->setDestination({3, 0, 3}));
+    const Vector3 before = walker()->transform().position();
+    world.steps(30);
+    EXPECT_EQ(walker()->transform().position(), before);
+}
+
+} // namespace
