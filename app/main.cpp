@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
+#include "app/WindowRunner.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
     options.contentDir = content;
     options.screenshot = screenshot;
 
+    if (!options.screenshot.empty() && options.headless) {
+        std::cerr << "sundown: --screenshot needs the window; leave out --headless\n";
+        return 2;
+    }
     if (options.headless) return app::runHeadless(options);
-    // The window arrives with the client; until then every run is headless.
-    return app::runHeadless(options);
+    return app::runWindow(options);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace sundown::window {
+
+// Draws what the main camera sees: every enabled mesh renderer on an active object, lit by the
+// enabled directional and point lights (the first few of each), with a little ambient light. The
+// materials' main colour is the surface colour; "_RimColor" adds a rim glow and "_SliceAmount"
+// (0–1) cuts the surface away in a speckled pattern.
+class SceneRenderer {
+public:
+    static constexpr int maxDirectionalLights = 4;
+    static constexpr int maxPointLights = 8;
+
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Needs a current OpenGL 3.3 context. False, with `error` set, when the shaders do not build.
+    bool create(std::string& error);
+    // Clears to the camera's background (or a dusk grey with no camera) and draws the scene.
+    void draw(engine::Engine& engine, int width, int height);
+    int drawnLastFrame() const { return drawn_; }
+
+private:
+    struct Mesh {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+    };
+    unsigned program_ = 0;
+    std::array<Mesh, 5> meshes_{};
+    int drawn_ = 0;
+    // Uniform locations.
+    int viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, baseColor_ = -1, rimColor_ = -1, slice_ = -1,
+        eye_ = -1, ambient_ = -1, directionalCount_ = -1, directionalDir_ = -1, directionalColor_ = -1,
+        pointCount_ = -1, pointPos_ = -1, pointColor_ = -1, pointRange_ = -1;
+};
+
+} // namespace sundown::window
