@@ -65,7 +65,9 @@ void DelayedCalls::runDue(double now) {
             heap_.push_back(next);
             std::push_heap(heap_.begin(), heap_.end(), later);
         }
-        Engine::callMethod(*target, *call.method, Value());
+        // Only behaviours schedule calls, so the target is a component.
+        static const Value none;
+        Engine::callMethod(*static_cast<Component*>(target), *call.method, none);
     }
 }
 

@@ -610,6 +610,10 @@ void Engine::step(float realDelta) {
     currentEngine = outer;
 }
 
+void Engine::runUpdatePhaseForBenchmark() {
+    runList(UpdateList, [](Behaviour* b) { b->update(); });
+}
+
 // ---- calls and notifications ----------------------------------------------------------------------
 
 void Engine::callMethod(Object& target, const MethodInfo& method, const Value& argument) {
@@ -618,6 +622,14 @@ void Engine::callMethod(Object& target, const MethodInfo& method, const Value& a
     if (!self) {
         if (auto* g = dynamic_cast<GameObject*>(&target)) self = g;
     }
+    callMethod(self, method, argument);
+}
+
+void Engine::callMethod(Component& target, const MethodInfo& method, const Value& argument) {
+    callMethod(target.type().self(&target), method, argument);
+}
+
+void Engine::callMethod(void* self, const MethodInfo& method, const Value& argument) {
     try {
         method.call(self, argument);
     } catch (const std::exception& e) {

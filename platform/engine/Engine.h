@@ -98,8 +98,14 @@ public:
     Routines& routines() { return *routines_; }
     // Calls a reflected method on a behaviour, catching and logging anything it throws.
     static void callMethod(Object& target, const MethodInfo& method, const Value& argument);
+    static void callMethod(Component& target, const MethodInfo& method, const Value& argument);
+    // `self` as the method's class expects it (TypeInfo::self).
+    static void callMethod(void* self, const MethodInfo& method, const Value& argument);
     void broadcastApplicationPause(bool paused);
     void broadcastApplicationFocus(bool focused);
+
+    // The update phase alone, for benchmarks.
+    void runUpdatePhaseForBenchmark();
 
     // Creates an empty scene, makes it active and runs it (tests, tools).
     Scene& createScene(std::string name, int buildIndex = -1);

@@ -14,6 +14,11 @@ struct RoutineWait {
     double seconds = 0;
     std::function<bool()> condition;
     std::coroutine_handle<> child;
+    // Leaves the condition alone: resetting it on every wait would cost more than the wait.
+    void set(Kind k, double s) {
+        kind = k;
+        seconds = s;
+    }
 };
 
 // A C++20 coroutine run by the engine on behalf of a behaviour:
@@ -86,7 +91,7 @@ struct WaitForSeconds {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {RoutineWait::Kind::Seconds, seconds, {}, {}};
+        h.promise().wait.set(RoutineWait::Kind::Seconds, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -96,7 +101,7 @@ struct WaitForSecondsRealtime {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {RoutineWait::Kind::RealSeconds, seconds, {}, {}};
+        h.promise().wait.set(RoutineWait::Kind::RealSeconds, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -105,7 +110,7 @@ struct WaitForSecondsRealtime {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}, {}};
+        h.promise().wait.set(RoutineWait::Kind::NextFrame, 0);
     }
     void await_resume() const noexcept {}
 };
@@ -114,7 +119,7 @@ struct NextFrame {
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {RoutineWait::Kind::EndOfFrame, 0, {}, {}};
+        h.promise().wait.set(RoutineWait::Kind::EndOfFrame, 0);
     }
     void await_resume() const noexcept {}
 };
@@ -123,7 +128,7 @@ struct WaitForEndOfFrame {
 struct WaitForFixedUpdate {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {RoutineWait::Kind::FixedStep, 0, {}, {}};
+        h.promise().wait.set(RoutineWait::Kind::FixedStep, 0);
     }
     void await_resume() const noexcept {}
 };
@@ -133,7 +138,8 @@ struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
-        h.promise().wait = {RoutineWait::Kind::Until, 0, std::move(condition), {}};
+        h.promise().wait.set(RoutineWait::Kind::Until, 0);
+        h.promise().wait.condition = std::move(condition);
     }
     void await_resume() const noexcept {}
 };
@@ -143,7 +149,8 @@ struct WaitWhile {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
-        h.promise().wait = {RoutineWait::Kind::While, 0, std::move(condition), {}};
+        h.promise().wait.set(RoutineWait::Kind::While, 0);
+        h.promise().wait.condition = std::move(condition);
     }
     void await_resume() const noexcept {}
 };

@@ -159,7 +159,7 @@ void Routines::stopSlot(std::uint32_t slot, bool resumeParent) {
         states_[parent].child = 0;
         states_[parent].waiting = RoutineWait::Kind::NextFrame;
         states_[parent].frameQueued = time_.frameCount();
-        states_[parent].coroutine.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}, {}};
+        states_[parent].coroutine.promise().wait.set(RoutineWait::Kind::NextFrame, 0);
         frameQueue_.push_back(handleOf(parent));
     }
 }
