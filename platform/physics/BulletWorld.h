@@ -106,6 +106,10 @@ struct JointEntry {
     std::unique_ptr<btHingeConstraint> constraint;
     BodyEntry* a = nullptr;
     BodyEntry* b = nullptr;
+    // The field values the constraint was made from; a change remakes it.
+    engine::Vector3 anchor{0, 0, 0}, axis{1, 0, 0};
+    engine::ObjectRegistry::Handle connected;
+    float breakForce = 0;
     bool warned = false;
 };
 

@@ -487,6 +487,10 @@ void PhysicsSystem::buildJoint(JointEntry& j) {
         j.constraint->setBreakingImpulseThreshold(std::max(hinge.breakForce, 0.0f) * fixedDelta_);
     j.a = a;
     j.b = b;
+    j.anchor = hinge.anchor;
+    j.axis = hinge.axis;
+    j.connected = hinge.connectedBody.handle();
+    j.breakForce = hinge.breakForce;
     bullet_->world.addConstraint(j.constraint.get(), true);
     a->body->activate(true);
     if (b) b->body->activate(true);
@@ -593,8 +597,13 @@ void PhysicsSystem::syncBeforeStep() {
             }
         }
     }
-    for (auto& j : joints_)
+    for (auto& j : joints_) {
+        const HingeJoint& h = *j->joint;
+        if (j->constraint && (h.anchor != j->anchor || h.axis != j->axis || h.breakForce != j->breakForce ||
+                              !(h.connectedBody.handle() == j->connected)))
+            teardownJoint(*j);
         if (!j->constraint) buildJoint(*j);
+    }
 }
 
 void PhysicsSystem::writeBackAfterStep() {

@@ -8,8 +8,7 @@ using physics::Rigidbody;
 
 class HingeTest : public PhysicsTest {
 protected:
-    // A sign hanging from a hinge along X at its top edge, held out level by the hinge and a
-    // sideways start so that it swings.
+    // A sign held level by a hinge along X at one edge, so that it swings down.
     engine::GameObject& sign() {
         engine::GameObject& g = box("Sign", {0, 5, 0}, {1, 0.1f, 2});
         g.addComponent<Rigidbody>();
@@ -23,15 +22,20 @@ protected:
 TEST_F(HingeTest, HeldPartSwingsAboutItsAnchorAndFallsOnceTheJointIsDestroyed) {
     engine::GameObject& g = sign();
     auto* hinge = g.getComponent<HingeJoint>();
-    fixedSteps(60);
+    float lowest = 5, widestAngle = 0;
+    for (int i = 0; i < 60; ++i) {
+        fixedSteps(1);
+        lowest = std::min(lowest, g.transform().position().y);
+        widestAngle = std::max(widestAngle, std::abs(hinge->angle()));
+    }
 
-    // Swinging: the free end went down, the hinged edge stayed where it was.
+    // Swinging: the middle went down to a metre below the hinge; the hinged edge stayed put.
     EXPECT_TRUE(hinge->isHolding());
     Vector3 hingedEdge = g.transform().transformPoint({0, 0, -1});
     EXPECT_NEAR(hingedEdge.y, 5.0f, 0.05f);
     EXPECT_NEAR(hingedEdge.z, -1.0f, 0.05f);
-    EXPECT_LT(g.transform().position().y, 4.8f);
-    EXPECT_GT(std::abs(hinge->angle()), 10.0f);
+    EXPECT_LT(lowest, 4.1f);
+    EXPECT_GT(widestAngle, 80.0f);
 
     // Breaking the hinge, as a delayed "BrakeHinge" would.
     engine::destroy(hinge);

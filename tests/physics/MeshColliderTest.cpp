@@ -97,6 +97,7 @@ TEST_F(PhysicsTest, CollidersGiveTheirShapeAsWorldTriangles) {
             EXPECT_NEAR(hi[k], c.max[k], 0.02f) << c.collider->gameObject().name() << " axis " << k;
         }
     }
+    fixedSteps(1); // the world takes the new scale at the next step
     physics::Bounds b = crate.getComponent<physics::BoxCollider>()->bounds();
     EXPECT_NEAR(b.min().y, -1.0f, 0.05f);
     EXPECT_NEAR(b.max().x, 11.0f, 0.05f);

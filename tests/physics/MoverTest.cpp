@@ -59,9 +59,9 @@ TEST_F(MoverTest, StepsOntoLowLedgesButNotHighOnes) {
     box("Curb", {0, 0.1f, 3}, {10, 0.2f, 2}); // 0.2 high: under the step offset
     box("Crate", {-4, 0.5f, 3}, {2, 1, 2});   // 1 high: a wall
     CharacterMover& low = walker();
-    walk(low, {0, 0, 3}, 40);
+    walk(low, {0, 0, 3}, 50); // 3 m in all
     EXPECT_NEAR(low.transform().position().y, 0.2f, 0.05f);
-    EXPECT_GT(low.transform().position().z, 2.5f);
+    EXPECT_GT(low.transform().position().z, 2.9f) << "the curb did not hold it up";
 
     engine::GameObject& g = w.create("Other");
     g.transform().setPosition({-4, 0.05f, 0});
@@ -94,9 +94,9 @@ TEST_F(MoverTest, IsSensedByTriggersAndWalksOnMeshGround) {
     zone.setTag("DialogueTrigger");
     auto& zoneLog = zone.addComponent<ContactRecorder>();
     CharacterMover& m = walker();
-    walk(m, {0, 0, 3}, 30);
+    walk(m, {0, 0, 3}, 50);
 
     EXPECT_TRUE(m.isGrounded());
-    EXPECT_GT(m.transform().position().z, 1.5f) << "triggers do not block";
+    EXPECT_GT(m.transform().position().z, 2.9f) << "triggers do not block";
     EXPECT_EQ(zoneLog.count("enter Walker"), 1);
 }
