@@ -20,6 +20,16 @@ void ThirdPersonInput::setTriggerHandler(TriggerHandler handler) {
     triggerHandler() = std::move(handler);
 }
 
+void ThirdPersonInput::onEnable() {
+    if (auto camera = ThirdPersonCamera::instance()) camera->SetMainTarget(&transform());
+}
+
+// The camera may have woken after this character in the scene's order.
+void ThirdPersonInput::start() {
+    auto camera = ThirdPersonCamera::instance();
+    if (camera && !camera->mainTarget) camera->SetMainTarget(&transform());
+}
+
 void ThirdPersonInput::update() {
     if (lockInput) return;
     const engine::Input& in = engine::input();

@@ -1,0 +1,144 @@
+// The game's own gameplay scene: it loads, starts the stored level, and its trigger volumes work
+// with the real physics.
+
+#include "flow/GamePlayManager.h"
+#include "flow/LevelsHandler.h"
+#include "flow/RegisterFlowTypes.h"
+#include "framework/EventManager.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/engine/EngineTypes.h"
+#include "platform/engine/testing/World.h"
+#include "platform/nav/NavTypes.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/packages/character/ThirdPersonCamera.h"
+#include "platform/packages/horse/HorseAIFollower.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/render/RegisterRenderTypes.h"
+#include "platform/ui/RegisterUiTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using VornGameArchitecture::LevelsHandler;
+
+class GamePlaySceneContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::registerEngineTypes();
+        physics::registerPhysicsTypes();
+        nav::registerNavTypes();
+        audio::registerAudioTypes();
+        render::registerRenderTypes();
+        ui::registerUiTypes();
+        registerFrameworkTypes();
+        registerFlowTypes();
+        physics::install(world.engine());
+        nav::install(world.engine());
+        audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
+    }
+    void load(int levelNumber, int playerIndex) {
+        world.preferences().setInt("CurrentLevelNo", levelNumber);
+        world.preferences().setInt("CurrentPlayerIndex", playerIndex);
+        std::string error;
+        auto text = world.engine().assets().readText("scenes/GamePlayScene.json", error);
+        ASSERT_TRUE(text) << error;
+        ASSERT_TRUE(world.loadScene(*text, &error, "GamePlayScene")) << error;
+        world.step(0.02f);
+    }
+    engine::GameObject& find(const std::string& path) {
+        engine::GameObject* o = world.scene().find(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return *o;
+    }
+
+    engine::testing::World world;
+};
+
+TEST_F(GamePlaySceneContent, EveryLevelStartsWithItsCharacterAndHorsePlaced) {
+    for (int level = 0; level < 10; ++level) {
+        const int player = level % 2;
+        load(level, player);
+        auto registry = LevelsHandler::levelHanderInstance;
+        ASSERT_TRUE(registry);
+        ASSERT_EQ(registry->levelsList.size(), 10u);
+        ASSERT_TRUE(registry->activeLevel) << level;
+        auto& controller = *registry->activeLevel;
+        EXPECT_EQ(static_cast<int>(controller._currentLevel), level);
+        EXPECT_GT(controller._levelObjectiveToAchieve.enemiesToKill, 0) << level;
+        EXPECT_EQ(controller._levelObjectiveToAchieve.enemiesToKill,
+                  std::floor(controller._levelObjectiveToAchieve.enemiesToKill));
+        EXPECT_FALSE(controller._levelObjectiveToAchieve.levelDetailList.empty()) << level;
+        EXPECT_NE(controller.GetLevelHeading(), "PLEASE ASSIGN LEVEL HEADING TO CURRENT LEVEL");
+
+        const char* names[] = {"Players/Cowboy", "Players/Ranger"};
+        const char* horses[] = {"Horses/CowboyHorse", "Horses/RangerHorse"};
+        engine::GameObject& character = find(names[player]);
+        EXPECT_TRUE(character.activeSelf()) << level;
+        EXPECT_FALSE(find(names[1 - player]).activeSelf()) << level;
+        EXPECT_NEAR(
+            glm::length(character.transform().position() - controller.levelStartingPosition->position()), 0,
+            1e-3);
+        EXPECT_NEAR(glm::length(find(horses[player]).transform().position() -
+                                controller.horseSpawnPosition->position()),
+                    0, 1e-3);
+        EXPECT_TRUE(find("Canvas/GamePlayUIPanel").activeSelf());
+        EXPECT_EQ(world.log().count(engine::LogLevel::Error), 0) << level;
+    }
+}
+
+TEST_F(GamePlaySceneContent, TheCameraIsReleasedTwoSecondsAfterTheSpawn) {
+    load(3, 0);
+    auto camera = character::ThirdPersonCamera::instance();
+    ASSERT_TRUE(camera);
+    world.input().setAxis("Mouse X", 1.0f);
+    world.runFor(1.9f, 0.05f);
+    EXPECT_TRUE(camera->isLocked());
+    EXPECT_EQ(camera->yaw(), 0.0f) << "a locked camera takes no orbit input";
+    world.input().setAxis("Mouse X", 0.0f);
+    world.runFor(0.15f, 0.05f);
+    EXPECT_FALSE(camera->isLocked());
+    EXPECT_EQ(camera->mainTarget.get(), &find("Players/Cowboy").transform())
+        << "the camera follows the character";
+    // Released, the camera orbits with the pointer.
+    const float yaw = camera->yaw();
+    world.input().setAxis("Mouse X", 1.0f);
+    world.steps(3);
+    EXPECT_NE(camera->yaw(), yaw);
+}
+
+TEST_F(GamePlaySceneContent, WalkingIntoTheDialogueTriggerFiresItOnce) {
+    load(0, 0);
+    engine::GameObject& player = find("Players/Cowboy");
+    engine::GameObject& volume = find("Levels/Level_01/DialogueTrigger");
+    ASSERT_TRUE(volume.activeSelf());
+    player.transform().setPosition(volume.transform().position() - engine::Vector3(0, 1, 0));
+    world.steps(5, 0.02f);
+    EXPECT_FALSE(volume.activeSelf());
+    EXPECT_EQ(world.log().count("Dialogue triggered"), 1);
+    // Walking out and back in again finds no volume to enter.
+    player.transform().setPosition({0, 0, -50});
+    world.steps(5, 0.02f);
+    player.transform().setPosition(volume.transform().position());
+    world.steps(5, 0.02f);
+    EXPECT_EQ(world.log().count("Dialogue triggered"), 1);
+}
+
+TEST_F(GamePlaySceneContent, WalkingIntoTheBattleTriggerSendsTheAIHorsesAtThePlayer) {
+    load(0, 0);
+    engine::GameObject& player = find("Players/Cowboy");
+    auto* follower = find("Horses/CowboyHorse").getComponent<horse::HorseAIFollower>();
+    VornGameArchitecture::LevelsHandler::levelHanderInstance->activeLevel->SetAIOfHorse();
+    ASSERT_TRUE(follower->isActiveAndEnabled());
+    engine::GameObject& volume = find("Levels/Level_01/BattleTrigger");
+    player.transform().setPosition(volume.transform().position() - engine::Vector3(0, 1, 0));
+    world.steps(5, 0.02f);
+    EXPECT_FALSE(volume.activeSelf());
+    EXPECT_EQ(follower->GetTarget(), &player.transform());
+}
+
+} // namespace
