@@ -1,5 +1,6 @@
 #include "framework/SoundManager.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "framework/SpaceshipController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -166,6 +167,27 @@ TEST(SoundList, AMalformedAssetIsRefusedWithTheReason) {
     EXPECT_TRUE(world.log().contains("SoundHandler"));
     EXPECT_GE(world.log().count(engine::LogLevel::Error), 1);
     SoundHandler::ClearCache();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Sounds, ACollisionRaisesTheSceneEventThenPlaysTheExplosion) {
+    makeManager(soundList({tone("Explode")}));
+    auto& ship = world.createWith<SpaceshipController>("Ship");
+    std::vector<std::size_t> playsSeenByListener;
+    ship.onCollision.addListener([&] { playsSeenByListener.push_back(backend->plays().size()); });
+    ship.Collided();
+    world.step();
+    EXPECT_EQ(playsSeenByListener, std::vector<std::size_t>{0});
+    EXPECT_EQ(backend->playsOf("Explode").size(), 1u);
+
+    // Without a sound manager the event still fires and nothing else happens.
+    engine::destroy(&SoundManager::instance->gameObject());
+    world.step();
+    ship.Collided();
+    EXPECT_EQ(playsSeenByListener.size(), 2u);
 }
 
 } // namespace
