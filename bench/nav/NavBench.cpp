@@ -1,7 +1,8 @@
 // Navigation costs, each against a baseline measured in the same run:
 // - building the mesh of a 200 x 200 m level with 200 box obstacles, against building the bare floor
 //   (the per-cell work every build pays), and against fetching the same build from the cache;
-// - one frame of a crowd of 50 walking agents, against the same engine frame without agents.
+// - one frame of a crowd of 50 walking agents, against the same engine frame without agents and
+//   against the crowd standing still.
 
 #include "platform/engine/testing/World.h"
 #include "platform/nav/NavMesh.h"
@@ -128,6 +129,17 @@ void BM_Baseline_EngineFrame50Objects(benchmark::State& state) {
         fixture.world.step(1.0f / 60.0f);
 }
 BENCHMARK(BM_Baseline_EngineFrame50Objects)->Unit(benchmark::kMicrosecond);
+
+// The crowd's fixed cost: the same 50 agents standing still.
+void BM_Baseline_CrowdUpdate50IdleAgents(benchmark::State& state) {
+    CrowdFixture fixture(50, true);
+    for (nav::NavMeshAgent* agent : fixture.agents)
+        agent->resetPath();
+    fixture.world.steps(60);
+    for (auto _ : state)
+        fixture.system->updateAgents(1.0f / 60.0f);
+}
+BENCHMARK(BM_Baseline_CrowdUpdate50IdleAgents)->Unit(benchmark::kMicrosecond);
 
 // The crowd's per-frame work alone: steering, avoidance, path upkeep and moving the transforms.
 void BM_CrowdUpdate50Agents(benchmark::State& state) {

@@ -97,6 +97,24 @@ engine::Vector3 toVector(const float* v) {
 
 } // namespace
 
+// Out-of-range field values (a negative speed, a radius wider than the crowd searches) are clamped
+// rather than handed to Detour.
+dtCrowdAgentParams NavigationSystem::parametersOf(const NavMeshAgent& agent) const {
+    dtCrowdAgentParams params{};
+    params.radius = std::clamp(agent.radius, 0.01f, crowdMaxRadius_);
+    params.height = std::max(0.01f, agent.height);
+    params.maxAcceleration = std::max(0.0f, agent.acceleration);
+    params.maxSpeed = std::max(0.0f, agent.speed);
+    params.collisionQueryRange = std::max(params.radius * 8.0f, 1.0f);
+    params.pathOptimizationRange = std::max(params.radius * 30.0f, 5.0f);
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    return params;
+}
+
 void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
     dtFreeCrowd(crowd);
 }
@@ -286,18 +304,7 @@ bool NavigationSystem::place(NavMeshAgent& agent, const engine::Vector3& positio
         !ref)
         return false;
     unplace(agent);
-    dtCrowdAgentParams params{};
-    params.radius = agent.radius;
-    params.height = agent.height;
-    params.maxAcceleration = agent.acceleration;
-    params.maxSpeed = agent.speed;
-    params.collisionQueryRange = std::max(agent.radius * 8.0f, 1.0f);
-    params.pathOptimizationRange = std::max(agent.radius * 30.0f, 5.0f);
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 0;
-    params.queryFilterType = 0;
+    const dtCrowdAgentParams params = parametersOf(agent);
     const int index = crowd_->addAgent(nearest, &params);
     if (index < 0) return false;
     agent.crowdIndex_ = index;
@@ -339,13 +346,7 @@ void NavigationSystem::syncParameters(NavMeshAgent& agent) {
     if (agent.speed == agent.sentSpeed_ && agent.acceleration == agent.sentAcceleration_ &&
         agent.radius == agent.sentRadius_ && agent.height == agent.sentHeight_)
         return;
-    dtCrowdAgentParams params = crowd_->getAgent(agent.crowdIndex_)->params;
-    params.maxSpeed = std::max(0.0f, agent.speed);
-    params.maxAcceleration = std::max(0.0f, agent.acceleration);
-    params.radius = std::clamp(agent.radius, 0.01f, crowdMaxRadius_);
-    params.height = std::max(0.01f, agent.height);
-    params.collisionQueryRange = std::max(params.radius * 8.0f, 1.0f);
-    params.pathOptimizationRange = std::max(params.radius * 30.0f, 5.0f);
+    const dtCrowdAgentParams params = parametersOf(agent);
     crowd_->updateAgentParameters(agent.crowdIndex_, &params);
     agent.sentSpeed_ = agent.speed;
     agent.sentAcceleration_ = agent.acceleration;
@@ -360,6 +361,7 @@ void NavigationSystem::lateFrame(float) {
 
 void NavigationSystem::updateAgents(float deltaTime) {
     if (!ensureBuilt() || !crowd_ || agents_.empty()) return;
+    bool grow = false;
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) {
             // Not on the mesh yet (it was built after the agent arrived, or the agent was off it).
@@ -372,8 +374,10 @@ void NavigationSystem::updateAgents(float deltaTime) {
             if (place(*agent, now) && agent->hasDestination_ && !agent->arrived_) requestDestination(*agent);
             continue;
         }
+        if (agent->radius > crowdMaxRadius_) grow = true;
         syncParameters(*agent);
     }
+    if (grow) resetCrowd();
     if (!(deltaTime > 0)) return;
     crowd_->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class dtCrowd;
+struct dtCrowdAgentParams;
 
 namespace engine {
 class Engine;
@@ -84,6 +85,7 @@ private:
     void unplace(NavMeshAgent& agent);
     bool requestDestination(NavMeshAgent& agent);
     void syncParameters(NavMeshAgent& agent);
+    dtCrowdAgentParams parametersOf(const NavMeshAgent& agent) const;
     void followCrowd(NavMeshAgent& agent, float deltaTime);
     float remainingDistance(const NavMeshAgent& agent) const;
 

@@ -93,6 +93,24 @@ TEST_F(AgentWorld, StopsAtItsStoppingDistance) {
     EXPECT_GT(agent->transform().forward().x, 0.9f);
 }
 
+TEST_F(AgentWorld, FieldEditsTakeEffectWhileWalking) {
+    ASSERT_TRUE(agent->setDestination({10, 0, -6}));
+    world.steps(60);
+    EXPECT_GT(glm::length(agent->velocity()), 3.0f);
+    agent->speed = 1;
+    world.steps(60);
+    EXPECT_NEAR(glm::length(agent->velocity()), 1.0f, 0.05f);
+    // Wider than the crowd was made for, and nonsense: the crowd is remade or the value clamped.
+    agent->radius = 3;
+    agent->acceleration = -5;
+    world.steps(30);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    agent->acceleration = 8;
+    agent->speed = 4;
+    EXPECT_TRUE(walk(10));
+    EXPECT_LT(glm::length(position() - Vector3(10, 0, -6)), 0.3f);
+}
+
 TEST_F(AgentWorld, DisabledOrPausedAgentDoesNotMove) {
     ASSERT_TRUE(agent->setDestination({0, 0, 6}));
     world.steps(30);
