@@ -37,6 +37,40 @@ int childOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
+// Walks the broadphase along a ray like Bullet's own ray test, but skips every object whose bounds
+// the ray enters beyond the closest hit so far: in a crowded level most of the boxes along a long
+// ray lie behind the first one it hits.
+class NearestFirstRay : public btBroadphaseRayCallback {
+public:
+    NearestFirstRay(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : from_(from), to_(to), fromTransform_(btQuaternion(0, 0, 0, 1), from),
+          toTransform_(btQuaternion(0, 0, 0, 1), to), result_(result) {
+        btVector3 direction = (to - from).normalized();
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = direction[k] == 0 ? BT_LARGE_FLOAT : 1 / direction[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        btScalar enter = result_.m_closestHitFraction;
+        btVector3 normal;
+        if (!btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, enter, normal)) return true;
+        btCollisionWorld::rayTestSingle(fromTransform_, toTransform_, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), result_);
+        return true;
+    }
+
+private:
+    btVector3 from_, to_;
+    btTransform fromTransform_, toTransform_;
+    btCollisionWorld::RayResultCallback& result_;
+};
+
 } // namespace
 
 bool PhysicsSystem::queryAccepts(const Collider* collider, int layerMask, QueryTriggers triggers) const {
@@ -77,7 +111,8 @@ bool PhysicsSystem::raycast(const engine::Vector3& origin, const engine::Vector3
     callback.triggers = triggers;
     callback.m_collisionFilterGroup = detail::AllGroups;
     callback.m_collisionFilterMask = detail::AllGroups;
-    bullet_->world.rayTest(from, to, callback);
+    NearestFirstRay walker(from, to, callback);
+    bullet_->broadphase.rayTest(from, to, walker);
     if (!callback.hasHit() || !callback.collider) return false;
     hit.collider = callback.collider;
     hit.gameObject = &callback.collider->gameObject();
