@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace nav {
 
@@ -89,7 +90,12 @@ bool NavMesh::build(const NavBuildInput& input, const NavMeshBuildSettings& sett
         tiles = cache->find(key);
         cached = tiles != nullptr;
     }
-    if (!tiles) tiles = buildNavMeshTiles(input, settings, why);
+    try {
+        if (!tiles) tiles = buildNavMeshTiles(input, settings, why);
+    } catch (const std::bad_alloc&) {
+        tiles = nullptr;
+        why = "out of memory while building the navigation mesh";
+    }
     if (!tiles || !install(*tiles, why)) {
         if (error) *error = why;
         return false;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -417,8 +418,15 @@ std::shared_ptr<NavMeshTiles> buildNavMeshTiles(const NavBuildInput& input,
     auto worker = [&] {
         for (long long i = next++; i < tileCount; i = next++) {
             std::string tileError;
-            if (!buildTile(soup, grid, settings, static_cast<int>(i % grid.tilesX),
-                           static_cast<int>(i / grid.tilesX), built[i], tileError)) {
+            bool ok = false;
+            // Nothing may escape a worker thread; running out of memory fails the build instead.
+            try {
+                ok = buildTile(soup, grid, settings, static_cast<int>(i % grid.tilesX),
+                               static_cast<int>(i / grid.tilesX), built[i], tileError);
+            } catch (const std::exception& e) {
+                tileError = std::string("navigation tile build failed: ") + e.what();
+            }
+            if (!ok) {
                 std::lock_guard lock(errorLock);
                 if (firstError.empty()) firstError = tileError;
                 next = tileCount;

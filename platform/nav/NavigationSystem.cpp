@@ -34,6 +34,8 @@ std::unordered_map<const engine::Engine*, NavigationSystem*>& systems() {
 
 // Agents closer than this to their destination (or their stopping distance) have arrived.
 constexpr float arrivalTolerance = 0.05f;
+// Agents wider than this are treated as this wide by the crowd.
+constexpr float widestCrowdRadius = 10.0f;
 // The transform moved by more than this since the system placed it: something else moved it.
 constexpr float movedTolerance = 0.001f;
 
@@ -113,6 +115,10 @@ dtCrowdAgentParams NavigationSystem::parametersOf(const NavMeshAgent& agent) con
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     return params;
+}
+
+bool NavigationSystem::needsWiderCrowd(const NavMeshAgent& agent) const {
+    return agent.radius > crowdMaxRadius_ && crowdMaxRadius_ < widestCrowdRadius;
 }
 
 void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
@@ -250,7 +256,7 @@ void NavigationSystem::resetCrowd() {
     dropCrowd();
     if (!mesh_.isBuilt()) return;
     for (NavMeshAgent* agent : agents_)
-        crowdMaxRadius_ = std::max(crowdMaxRadius_, agent->radius);
+        crowdMaxRadius_ = std::min(widestCrowdRadius, std::max(crowdMaxRadius_, agent->radius));
     while (crowdCapacity_ < static_cast<int>(agents_.size()))
         crowdCapacity_ *= 2;
     crowd_.reset(dtAllocCrowd());
@@ -279,7 +285,7 @@ void NavigationSystem::addAgent(NavMeshAgent& agent) {
     // While a scene is being activated the mesh is usually out of date; the agent is placed when
     // it is next built.
     if ((dirty_ && !explicitBuild_) || !crowd_) return;
-    if (static_cast<int>(agents_.size()) > crowdCapacity_ || agent.radius > crowdMaxRadius_) {
+    if (static_cast<int>(agents_.size()) > crowdCapacity_ || needsWiderCrowd(agent)) {
         // The crowd has a fixed size and search radius; make a bigger one with everyone in it.
         resetCrowd();
         return;
@@ -374,7 +380,7 @@ void NavigationSystem::updateAgents(float deltaTime) {
             if (place(*agent, now) && agent->hasDestination_ && !agent->arrived_) requestDestination(*agent);
             continue;
         }
-        if (agent->radius > crowdMaxRadius_) grow = true;
+        if (needsWiderCrowd(*agent)) grow = true;
         syncParameters(*agent);
     }
     if (grow) resetCrowd();

@@ -86,6 +86,7 @@ private:
     bool requestDestination(NavMeshAgent& agent);
     void syncParameters(NavMeshAgent& agent);
     dtCrowdAgentParams parametersOf(const NavMeshAgent& agent) const;
+    bool needsWiderCrowd(const NavMeshAgent& agent) const;
     void followCrowd(NavMeshAgent& agent, float deltaTime);
     float remainingDistance(const NavMeshAgent& agent) const;
 
