@@ -93,7 +93,7 @@ void disc(MeshData& m, float y, float ny, int segments) {
 }
 
 MeshData cylinder() {
-    const int segments = 24;
+    const int segments = 16;
     MeshData m = lathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, segments);
     disc(m, 1, 1, segments);
     disc(m, -1, -1, segments);
@@ -117,9 +117,9 @@ MeshData MeshBuilder::build(render::PrimitiveMesh mesh) {
     case render::PrimitiveMesh::Box:
         return box();
     case render::PrimitiveMesh::Sphere:
-        return sphereLike(0.5f, 0, 12, 24);
+        return sphereLike(0.5f, 0, 8, 16);
     case render::PrimitiveMesh::Capsule:
-        return sphereLike(0.5f, 0.5f, 12, 24);
+        return sphereLike(0.5f, 0.5f, 8, 16);
     case render::PrimitiveMesh::Cylinder:
         return cylinder();
     case render::PrimitiveMesh::Plane:

@@ -9,6 +9,9 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
+
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace sundown::window {
@@ -18,17 +21,29 @@ namespace {
 const char* vertexSource = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+// One set per drawn renderer (instanced).
+layout(location = 2) in mat4 model;
+layout(location = 6) in vec3 normalColumn0;
+layout(location = 7) in vec3 normalColumn1;
+layout(location = 8) in vec3 normalColumn2;
+layout(location = 9) in vec4 instanceBase;
+layout(location = 10) in vec4 instanceRim;
+layout(location = 11) in float instanceSlice;
 uniform mat4 viewProjection;
-uniform mat4 model;
-uniform mat3 normalMatrix;
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec3 localPosition;
+flat out vec4 baseColor;
+flat out vec4 rimColor;
+flat out float slice;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
-    worldNormal = normalize(normalMatrix * normal);
+    worldNormal = normalize(mat3(normalColumn0, normalColumn1, normalColumn2) * normal);
     localPosition = position;
+    baseColor = instanceBase;
+    rimColor = instanceRim;
+    slice = instanceSlice;
     gl_Position = viewProjection * world;
 }
 )";
@@ -37,9 +52,9 @@ const char* fragmentSource = R"(#version 330 core
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec3 localPosition;
-uniform vec4 baseColor;
-uniform vec4 rimColor;
-uniform float slice;
+flat in vec4 baseColor;
+flat in vec4 rimColor;
+flat in float slice;
 uniform vec3 eye;
 uniform vec3 ambient;
 uniform int directionalCount;
@@ -91,6 +106,7 @@ SceneRenderer::~SceneRenderer() {
     for (Mesh& mesh : meshes_) {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ibo);
+        glDeleteBuffers(1, &mesh.instances);
         glDeleteVertexArrays(1, &mesh.vao);
     }
     glDeleteProgram(program_);
@@ -122,11 +138,6 @@ bool SceneRenderer::create(std::string& error) {
     }
     auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
     viewProjection_ = at("viewProjection");
-    model_ = at("model");
-    normalMatrix_ = at("normalMatrix");
-    baseColor_ = at("baseColor");
-    rimColor_ = at("rimColor");
-    slice_ = at("slice");
     eye_ = at("eye");
     ambient_ = at("ambient");
     directionalCount_ = at("directionalCount");
@@ -157,6 +168,22 @@ bool SceneRenderer::create(std::string& error) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                               reinterpret_cast<const void*>(3 * sizeof(float)));
         mesh.indexCount = static_cast<int>(data.indices.size());
+        glGenBuffers(1, &mesh.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        const GLsizei stride = sizeof(Instance);
+        auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            attribute(2 + column, 4, offsetof(Instance, model) + column * 4 * sizeof(float));
+        for (GLuint column = 0; column < 3; ++column)
+            attribute(6 + column, 3, offsetof(Instance, normal) + column * 3 * sizeof(float));
+        attribute(9, 4, offsetof(Instance, base));
+        attribute(10, 4, offsetof(Instance, rim));
+        attribute(11, 1, offsetof(Instance, slice));
     }
     glBindVertexArray(0);
     return true;
@@ -214,28 +241,38 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
         glUniform1fv(pointRange_, static_cast<GLsizei>(pointRange.size()), pointRange.data());
     }
 
-    int boundMesh = -1;
+    for (auto& batch : batches_)
+        batch.clear();
     for (render::MeshRenderer* renderer : engine.findObjectsOfType<render::MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
-        const int meshIndex = static_cast<int>(renderer->mesh);
-        if (meshIndex < 0 || meshIndex >= static_cast<int>(meshes_.size())) continue;
+        const auto meshIndex = static_cast<std::size_t>(renderer->mesh);
+        if (meshIndex >= meshes_.size()) continue;
+        Instance instance;
         const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        const auto material = renderer->sharedMaterial();
-        const engine::Color base = material->mainColor();
-        const engine::Color rim = material->getColor("_RimColor");
-        glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(baseColor_, base.r, base.g, base.b, base.a);
-        glUniform4f(rimColor_, rim.r, rim.g, rim.b, rim.a);
-        glUniform1f(slice_, material->getFloat("_SliceAmount"));
-        if (meshIndex != boundMesh) {
-            glBindVertexArray(meshes_[static_cast<std::size_t>(meshIndex)].vao);
-            boundMesh = meshIndex;
-        }
-        glDrawElements(GL_TRIANGLES, meshes_[static_cast<std::size_t>(meshIndex)].indexCount, GL_UNSIGNED_INT,
-                       nullptr);
-        ++drawn_;
+        std::memcpy(instance.model, glm::value_ptr(model), sizeof instance.model);
+        std::memcpy(instance.normal, glm::value_ptr(normalMatrix), sizeof instance.normal);
+        const render::Material& material = *renderer->sharedMaterial();
+        const engine::Color base = material.mainColor();
+        const engine::Color rim = material.getColor("_RimColor");
+        instance.base[0] = base.r, instance.base[1] = base.g, instance.base[2] = base.b,
+        instance.base[3] = base.a;
+        instance.rim[0] = rim.r, instance.rim[1] = rim.g, instance.rim[2] = rim.b, instance.rim[3] = rim.a;
+        instance.slice = material.getFloat("_SliceAmount");
+        batches_[meshIndex].push_back(instance);
+    }
+    // One instanced draw per primitive shape.
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        const auto& batch = batches_[i];
+        if (batch.empty()) continue;
+        const Mesh& mesh = meshes_[i];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
+                     GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.size()));
+        drawn_ += static_cast<int>(batch.size());
     }
     glBindVertexArray(0);
     glUseProgram(0);

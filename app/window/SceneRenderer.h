@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -33,16 +34,24 @@ public:
 
 private:
     struct Mesh {
-        unsigned vao = 0, vbo = 0, ibo = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0, instances = 0;
         int indexCount = 0;
+    };
+    // What one renderer hands the shader.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float base[4];
+        float rim[4];
+        float slice;
     };
     unsigned program_ = 0;
     std::array<Mesh, 5> meshes_{};
+    std::array<std::vector<Instance>, 5> batches_;
     int drawn_ = 0;
     // Uniform locations.
-    int viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, baseColor_ = -1, rimColor_ = -1, slice_ = -1,
-        eye_ = -1, ambient_ = -1, directionalCount_ = -1, directionalDir_ = -1, directionalColor_ = -1,
-        pointCount_ = -1, pointPos_ = -1, pointColor_ = -1, pointRange_ = -1;
+    int viewProjection_ = -1, eye_ = -1, ambient_ = -1, directionalCount_ = -1, directionalDir_ = -1,
+        directionalColor_ = -1, pointCount_ = -1, pointPos_ = -1, pointColor_ = -1, pointRange_ = -1;
 };
 
 } // namespace sundown::window

@@ -191,6 +191,10 @@ bool Window::saveScreenshot(const std::filesystem::path& file, std::string& erro
     return Screenshot::savePng(Screenshot::read(width_, height_), file, error);
 }
 
+void Window::finishDrawing() {
+    if (window_) glFinish();
+}
+
 int Window::run(const RunOptions& options) {
     auto last = Clock::now();
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {

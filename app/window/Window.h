@@ -71,6 +71,8 @@ public:
     int run(const RunOptions& options);
 
     bool saveScreenshot(const std::filesystem::path& file, std::string& error);
+    // Waits until OpenGL has finished drawing everything asked of it (honest timings).
+    void finishDrawing();
     const FrameTiming& lastFrameTiming() const { return timing_; }
     int width() const { return width_; }
     int height() const { return height_; }
