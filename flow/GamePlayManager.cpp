@@ -78,16 +78,17 @@ void GamePlayManager::StartGame() {
     SpawnHorse();
 }
 
-int GamePlayManager::playerIndex() const {
+int GamePlayManager::playerIndex(bool warn) const {
     const int stored = PrefsHandler::GetInstance().CURRENT_PLAYER_INDEX();
     if (stored >= 0 && static_cast<std::size_t>(stored) < gamePlayersList.size()) return stored;
-    engine::Log::logWarning("GamePlayManager: stored character " + std::to_string(stored) +
-                            " does not exist; spawning character 0");
+    if (warn)
+        engine::Log::logWarning("GamePlayManager: stored character " + std::to_string(stored) +
+                                " does not exist; spawning character 0");
     return 0;
 }
 
 void GamePlayManager::SpawnPlayer() {
-    const int i = playerIndex();
+    const int i = playerIndex(true);
     if (gamePlayersList.empty() || !gamePlayersList[static_cast<std::size_t>(i)])
         throw MissingReferenceError("GamePlayManager.SpawnPlayer: gamePlayersList has no character " +
                                     std::to_string(i));
@@ -99,7 +100,8 @@ void GamePlayManager::SpawnPlayer() {
 }
 
 void GamePlayManager::SpawnHorse() {
-    const int i = playerIndex();
+    // The character's spawn has already said when the stored index was replaced.
+    const int i = playerIndex(false);
     if (static_cast<std::size_t>(i) >= gamePlayerHorsesList.size() ||
         !gamePlayerHorsesList[static_cast<std::size_t>(i)])
         throw MissingReferenceError("GamePlayManager.SpawnHorse: gamePlayerHorsesList has no horse " +

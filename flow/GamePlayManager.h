@@ -66,8 +66,9 @@ public:
     static void describe(engine::TypeBuilder<GamePlayManager>& t);
 
 private:
-    // The stored character index when it names a character of the list, otherwise 0.
-    int playerIndex() const;
+    // The stored character index when it names a character of the list, otherwise 0 (with a warning
+    // when `warn`).
+    int playerIndex(bool warn) const;
     void playSound(const char* name);
 };
 
