@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ui {
@@ -85,10 +86,18 @@ bool CanvasSystem::pressPath(std::string_view path) {
 
 void CanvasSystem::inputReady() {
     engine::Input& input = engine_.input();
-    if (input.getMouseButtonUp(0)) pressAt(input.pointerPosition());
+    // A touch screen reports a tap both as a touch and as the mouse; the button takes it once.
+    std::vector<Button*> pressed;
+    auto releaseAt = [&](engine::Vector2 at) {
+        Button* button = buttonAt(at);
+        if (!button || std::find(pressed.begin(), pressed.end(), button) != pressed.end()) return;
+        pressed.push_back(button);
+        button->press();
+    };
+    if (input.getMouseButtonUp(0)) releaseAt(input.pointerPosition());
     for (int i = 0; i < input.touchCount(); ++i) {
         const engine::Touch& touch = input.touch(i);
-        if (touch.phase == engine::Touch::Phase::Ended) pressAt(touch.position);
+        if (touch.phase == engine::Touch::Phase::Ended) releaseAt(touch.position);
     }
     for (const std::string& path : input.takePressRequests())
         pressPath(path);

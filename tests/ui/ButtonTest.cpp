@@ -130,6 +130,14 @@ TEST_F(Buttons, ATouchEndingOverAButtonPressesItOnce) {
     world.input().setTouches({});
     world.step();
     EXPECT_EQ(presses, 1);
+
+    // The same tap seen as a touch and as the mouse (as touch screens report it) presses once.
+    world.input().setPointer({1100, 600});
+    world.input().setMouseButton(0, true);
+    touch(engine::Touch::Phase::Began);
+    world.input().setMouseButton(0, false);
+    touch(engine::Touch::Phase::Ended);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(Buttons, PointerPositionsFollowTheCanvasScaleOnABiggerWindow) {
