@@ -147,12 +147,11 @@ void Network::finishShow(bool watched) {
     slot->showing_ = false;
     screen_->hidePanel();
     const bool reward = watched && rewardEarned_;
-    std::weak_ptr<FullScreenSlot> weak = slot;
-    post(0, [this, weak, reward] {
+    // Held until its close is told: the unit that showed it may already have let go of it.
+    post(0, [this, s = std::move(slot), reward] {
         engine_.application().notifyPause(false);
         engine_.application().notifyFocus(true);
-        std::shared_ptr<FullScreenSlot> s = weak.lock();
-        if (!s || s->destroyed_) return;
+        if (s->destroyed_) return;
         if (reward) s->earned(Reward{});
         if (!s->destroyed_) s->onClosed.raise();
     });

@@ -52,6 +52,12 @@ const UnitBehaviour& NetworkConfig::behaviourOf(const std::string& adUnitId) con
     return it == units.end() ? defaults : it->second;
 }
 
+UnitBehaviour& NetworkConfig::unit(const std::string& adUnitId) {
+    auto it = units.find(adUnitId);
+    if (it == units.end()) it = units.emplace(adUnitId, defaults).first;
+    return it->second;
+}
+
 bool NetworkConfig::fromJson(const nlohmann::json& json, NetworkConfig& out, std::string& error) {
     if (!json.is_object()) {
         error = "expected an object";

@@ -26,6 +26,8 @@ struct NetworkConfig {
     std::map<std::string, UnitBehaviour> units;
 
     const UnitBehaviour& behaviourOf(const std::string& adUnitId) const;
+    // The behaviour of one id to change, starting from the defaults when the id has none yet.
+    UnitBehaviour& unit(const std::string& adUnitId);
 
     // Reads the JSON above; false with a message naming the key when it is not valid, leaving
     // `out` untouched.

@@ -1,0 +1,82 @@
+#include "ads/AndroidStoreManager.h"
+#include "ads/HrefManager.h"
+#include "ads/RegisterAdsTypes.h"
+#include "platform/engine/testing/World.h"
+#include "platform/packages/richtext/LinkText.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinksTest : public ::testing::Test {
+protected:
+    LinksTest() {
+        registerAdsTypes();
+        ui::install(world.engine());
+        object = &world.create("Terms");
+        object->addComponent<ui::Text>();
+        auto& text = object->addComponent<richtext::LinkText>();
+        text.text = "<link=\"site\">site</link> <link=\"privacy\">privacy</link> <link=\"twice\">a</link> "
+                    "<link=\"bad\">bad</link> <link=\"none\">none</link>";
+        href = &object->addComponent<HrefManager>();
+        href->hyperLinkDetails = {{"site", "https://sundown-games.example/"},
+                                  {"privacy", "settings:PRIVACY_POLICY_URL"},
+                                  {"twice", "https://first.example/"},
+                                  {"twice", "https://second.example/"},
+                                  {"bad", "file:///etc/passwd"}};
+        world.step();
+    }
+
+    engine::testing::World world;
+    engine::GameObject* object = nullptr;
+    HrefManager* href = nullptr;
+};
+
+TEST_F(LinksTest, LinksOpenTheirAddressByName) {
+    struct Case {
+        const char* link;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"site", {"https://sundown-games.example/"}},
+        {"privacy", {"https://sundown-games.example/privacy"}}, // from the store settings
+        {"twice", {"https://first.example/"}},                  // the first entry with the name
+        {"none", {}},                                           // no entry: ignored
+        {"bad", {}},                                            // not an address the game may open
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = world.openedURLs().size();
+        EXPECT_TRUE(richtext::LinkText::clickByPath("Terms", c.link));
+        std::vector<std::string> opened(world.openedURLs().begin() + static_cast<long>(before),
+                                        world.openedURLs().end());
+        EXPECT_EQ(opened, c.opened) << c.link;
+        EXPECT_TRUE(world.log().contains(std::string("Click on the ") + c.link));
+    }
+    EXPECT_EQ(world.log().count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(world.log().contains("file:///etc/passwd"));
+}
+
+TEST_F(LinksTest, LinksStopOpeningOnceTheManagerHasBeenDisabled) {
+    object->setActive(false);
+    object->setActive(true);
+    world.step();
+    richtext::LinkText::clickByPath("Terms", "site");
+    href->setEnabled(false);
+    href->setEnabled(true);
+    richtext::LinkText::clickByPath("Terms", "site");
+    EXPECT_TRUE(world.openedURLs().empty());
+}
+
+TEST_F(LinksTest, StorePagesComeFromTheSettings) {
+    AndroidStoreManager& store = AndroidStoreManager::GetInstance();
+    EXPECT_EQ(&store, &AndroidStoreManager::GetInstance());
+    store.OpenMoreAppsLink();
+    store.OpenRateUsLink();
+    store.ShowBanner();
+    EXPECT_EQ(world.openedURLs(), (std::vector<std::string>{"market://search?q=pub:Sundown%20Games",
+                                                            "market://details?id=com.sundown.game&hl=en"}));
+}
+
+} // namespace
