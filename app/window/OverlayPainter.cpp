@@ -49,7 +49,9 @@ void OverlayPainter::paint(ui::Overlay& overlay, float scale) {
             }
             ImGui::End();
         } else if (it.windowId < 0) {
+            // A bare item gets a window of its own, without padding, so it sits where onGUI put it.
             ImGui::SetNextWindowPos({it.rect.x * scale, it.rect.y * scale});
+            ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
             const std::string name = "##overlayitem" + std::to_string(i);
             ImGui::Begin(name.c_str(), nullptr,
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
@@ -57,6 +59,7 @@ void OverlayPainter::paint(ui::Overlay& overlay, float scale) {
                              ImGuiWindowFlags_NoFocusOnAppearing);
             item(overlay, it, i, scale, presses);
             ImGui::End();
+            ImGui::PopStyleVar();
         }
     }
     for (std::string& label : presses)
