@@ -81,6 +81,7 @@ struct ColliderEntry {
     bool isStatic = false;
     // The data could not make a shape; reported once, retried when the data changes.
     bool invalid = false;
+    bool poseWarned = false;
 };
 
 struct BodyEntry {
@@ -98,6 +99,7 @@ struct BodyEntry {
     float mass = 0, drag = 0, angularDrag = 0;
     bool useGravity = true, isKinematic = false;
     Constraints constraints = Constraints::None;
+    bool poseWarned = false;
     bool isDynamic() const { return !isKinematic; }
 };
 

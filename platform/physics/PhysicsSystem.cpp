@@ -33,6 +33,38 @@ Pose colliderPose(const Collider& c) {
     return {t.transformPoint(c.center), rotation, t.lossyScale()};
 }
 
+bool finitePose(const Pose& p) {
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(p.position[k]) || !std::isfinite(p.scale[k])) return false;
+    for (int k = 0; k < 4; ++k)
+        if (!std::isfinite(p.rotation[k])) return false;
+    return true;
+}
+
+// An object placed at a position that is not a number stays where it was (or at the origin); Bullet's
+// broadphase cannot hold it.
+Pose usablePose(const Pose& wanted, const Pose& fallback, const engine::Component& c) {
+    if (finitePose(wanted)) return wanted;
+    engine::Log::logWarning(
+        "physics: '" + c.gameObject().path() +
+        "' has a position, rotation or scale that is not a finite number; it is not moved");
+    return finitePose(fallback) ? fallback : Pose{};
+}
+
+// Whether a moved object can go where it was put; warns once until it is fine again.
+bool acceptPose(const Pose& wanted, const engine::Component& c, bool& warned) {
+    if (finitePose(wanted)) {
+        warned = false;
+        return true;
+    }
+    if (!warned)
+        engine::Log::logWarning("physics: '" + c.gameObject().path() +
+                                "' was moved to a position or rotation that is not a finite number; it stays "
+                                "where it was in the physics world");
+    warned = true;
+    return false;
+}
+
 Pose relativePose(const Collider& c, const Pose& body) {
     Pose world = colliderPose(c);
     engine::Quaternion inverse = glm::inverse(body.rotation);
@@ -205,7 +237,7 @@ void PhysicsSystem::attachCollider(ColliderEntry& e) {
         rebuildBody(*body);
         return;
     }
-    Pose pose = colliderPose(c);
+    Pose pose = usablePose(colliderPose(c), Pose{}, c);
     e.pose = pose;
     e.shape.reset(c.createShape(pose.scale));
     e.invalid = !e.shape;
@@ -357,7 +389,7 @@ void PhysicsSystem::rebuildBody(BodyEntry& b) {
 
     Rigidbody& rb = *b.rigidbody;
     const engine::Transform& t = rb.transform();
-    b.pose = {t.position(), t.rotation(), t.lossyScale()};
+    b.pose = usablePose({t.position(), t.rotation(), t.lossyScale()}, b.pose, rb);
     b.isKinematic = rb.isKinematic;
     b.mass = rb.mass;
 
@@ -549,7 +581,8 @@ void PhysicsSystem::syncBeforeStep() {
             applyBodySettings(b, bullet_->gravity, fixedDelta_);
         engine::Vector3 position = t.position();
         engine::Quaternion rotation = t.rotation();
-        if (position != b.pose.position || rotation != b.pose.rotation) {
+        if ((position != b.pose.position || rotation != b.pose.rotation) &&
+            acceptPose({position, rotation, b.pose.scale}, rb, b.poseWarned)) {
             // Moved through its transform: a kinematic body travels there during the step (and
             // pushes), a dynamic one is placed there.
             b.pose.position = position;
@@ -586,7 +619,8 @@ void PhysicsSystem::syncBeforeStep() {
             if (pose.scale != e.pose.scale) {
                 detachCollider(e);
                 attachCollider(e);
-            } else if (pose.position != e.pose.position || pose.rotation != e.pose.rotation) {
+            } else if ((pose.position != e.pose.position || pose.rotation != e.pose.rotation) &&
+                       acceptPose(pose, c, e.poseWarned)) {
                 if (e.isStatic) wakeAround(*bullet_, *e.object);
                 e.pose = pose;
                 e.object->setWorldTransform(toBt(pose.position, pose.rotation));

@@ -1,16 +1,31 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace physics {
 
 using detail::toBt;
 using detail::toGlm;
+
+namespace {
+
+// A push or velocity that is not a number would poison the body and everything it touches.
+bool usable(const engine::Vector3& v, const Rigidbody& rb, const char* what) {
+    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+    engine::Log::logWarning(std::string("Rigidbody on '") + rb.gameObject().path() + "': " + what +
+                            " is not a finite number; ignored");
+    return false;
+}
+
+} // namespace
 
 btRigidBody* Rigidbody::body() const {
     return entry_ ? entry_->body.get() : nullptr;
@@ -22,6 +37,7 @@ engine::Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(const engine::Vector3& v) {
+    if (!usable(v, *this, "setVelocity")) return;
     if (btRigidBody* b = body(); b && !b->isKinematicObject()) {
         b->setLinearVelocity(toBt(v));
         b->activate(true);
@@ -34,6 +50,7 @@ engine::Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const engine::Vector3& w) {
+    if (!usable(w, *this, "setAngularVelocity")) return;
     if (btRigidBody* b = body(); b && !b->isKinematicObject()) {
         b->setAngularVelocity(toBt(w));
         b->activate(true);
@@ -61,7 +78,7 @@ btRigidBody* pushable(btRigidBody* b) {
 
 void Rigidbody::addForce(const engine::Vector3& force, ForceMode mode) {
     btRigidBody* b = pushable(body());
-    if (!b) return;
+    if (!b || !usable(force, *this, "addForce")) return;
     btVector3 f = toBt(force);
     switch (mode) {
     case ForceMode::Force:
@@ -86,7 +103,7 @@ void Rigidbody::addRelativeForce(const engine::Vector3& force, ForceMode mode) {
 
 void Rigidbody::addTorque(const engine::Vector3& torque, ForceMode mode) {
     btRigidBody* b = pushable(body());
-    if (!b) return;
+    if (!b || !usable(torque, *this, "addTorque")) return;
     btVector3 t = toBt(torque);
     // Torques that ignore mass go through the inertia, so they mean the same on any body.
     auto throughInertia = [b](const btVector3& v) {
@@ -116,7 +133,7 @@ void Rigidbody::addRelativeTorque(const engine::Vector3& torque, ForceMode mode)
 
 void Rigidbody::addForceAtPosition(const engine::Vector3& force, const engine::Vector3& at, ForceMode mode) {
     btRigidBody* b = pushable(body());
-    if (!b) return;
+    if (!b || !usable(force, *this, "addForceAtPosition") || !usable(at, *this, "addForceAtPosition")) return;
     btVector3 f = toBt(force);
     btVector3 arm = toBt(at) - b->getCenterOfMassPosition();
     switch (mode) {
@@ -139,7 +156,7 @@ void Rigidbody::addForceAtPosition(const engine::Vector3& force, const engine::V
 void Rigidbody::addExplosionForce(float force, const engine::Vector3& at, float radius, float upwardsModifier,
                                   ForceMode mode) {
     btRigidBody* b = pushable(body());
-    if (!b) return;
+    if (!b || !usable(at, *this, "addExplosionForce") || !std::isfinite(force) || std::isnan(radius)) return;
     engine::Vector3 centre = position();
     // Distance to the body's nearest surface, as far as its bounds tell.
     btVector3 min, max;

@@ -2,6 +2,8 @@
 
 #include "platform/physics/SphereCollider.h"
 
+#include <limits>
+
 using engine::Vector3;
 using physics::ForceMode;
 using physics::Rigidbody;
@@ -179,4 +181,27 @@ TEST_F(PhysicsTest, UnloadingASceneTakesItsBodiesAlong) {
 
     EXPECT_EQ(system.colliderCount(), 0u);
     EXPECT_EQ(system.bodyCount(), 0u);
+}
+
+TEST_F(PhysicsTest, NonFiniteInputIsRefusedWithAWarningAndBreaksNothing) {
+    ground();
+    engine::GameObject& crate = box("Crate", {0, 3, 0}, {1, 1, 1});
+    auto& body = crate.addComponent<Rigidbody>();
+    engine::GameObject& wall = box("Wall", {5, 0, 0}, {1, 4, 4});
+    fixedSteps(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+
+    body.addForce({nan, 0, 0});
+    body.setVelocity({0, inf, 0});
+    body.addExplosionForce(nan, {0, 0, 0}, 5);
+    wall.transform().setPosition({nan, 0, 0});
+    fixedSteps(200);
+
+    EXPECT_GE(w.log().count(engine::LogLevel::Warning), 3);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f) << "the crate still fell and rests";
+    EXPECT_TRUE(physics::Physics::raycast({0, 0, 0}, {1, 0, 0}, 10)) << "the wall stays where it was";
+    wall.transform().setPosition({-5, 0, 0});
+    fixedSteps(1);
+    EXPECT_TRUE(physics::Physics::raycast({0, 0, 0}, {-1, 0, 0}, 10)) << "and moves again once it is sane";
 }
