@@ -1,8 +1,16 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/ComponentArena.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) {
+    return ComponentArena::allocate(size);
+}
+void Component::operator delete(void* pointer, std::size_t size) noexcept {
+    ComponentArena::release(pointer, size);
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Object.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
 
     // The reflected description of this component's class (fields, methods, flags).
     const TypeInfo& type() const { return *type_; }
+
+    // Components are allocated from the component arena (see ComponentArena.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size) noexcept;
 
     // Called when the component has been attached, before any lifecycle callback; components that
     // need to reach their siblings at construction time override it.

@@ -65,9 +65,9 @@ Engine::Engine(EngineSettings settings)
 
 Engine::~Engine() {
     for (auto& s : scenes_loaded_)
-        for (GameObject* root : s->rootObjects())
-            if (root->activeInHierarchy())
-                for (auto& c : root->components())
+        for (GameObject* object : s->allObjects())
+            if (object->activeInHierarchy())
+                for (auto& c : object->components())
                     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_)
                         guarded(*b, "onApplicationQuit", [&] { b->onApplicationQuit(); });
     // Scenes go in reverse order of loading, each with the full disable/destroy sequence.
