@@ -8,6 +8,8 @@
 #include "platform/engine/Reflection.h"
 #include "platform/nav/NavGeometry.h"
 
+#include <cmath>
+
 namespace navtest {
 
 // The twelve triangles of an axis-aligned box.
