@@ -72,6 +72,46 @@ private:
     btVector3 direction_;
 };
 
+// The deepest overlap of the capsule with solid geometry where it stands, as the push that ends it.
+class MoverOverlap : public btCollisionWorld::ContactResultCallback {
+public:
+    MoverOverlap(const PhysicsSystem& system, const btCollisionObject* probe, const btCollisionObject* self,
+                 const engine::Transform& owner)
+        : system_(system), probe_(probe), self_(self), owner_(owner) {
+        m_collisionFilterGroup = detail::AllGroups;
+        m_collisionFilterMask = detail::AllGroups;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != self_ && object != probe_ && object->hasContactResponse();
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (cp.getDistance() >= -1e-4f) return 0;
+        bool probeIsA = a->getCollisionObject() == probe_;
+        const btCollisionObject* other = probeIsA ? b->getCollisionObject() : a->getCollisionObject();
+        if (Collider* c = system_.colliderOf(other, probeIsA ? indexB : indexA))
+            if (c->transform().isChildOf(owner_)) return 0;
+        if (-cp.getDistance() > depth) {
+            depth = -cp.getDistance();
+            // Bullet's normal points from B toward A.
+            normal = toGlm(probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
+        }
+        return 0;
+    }
+
+    float depth = 0;
+    engine::Vector3 normal{0, 1, 0};
+
+private:
+    const PhysicsSystem& system_;
+    const btCollisionObject* probe_;
+    const btCollisionObject* self_;
+    const engine::Transform& owner_;
+};
+
 } // namespace
 
 CollisionFlags CharacterMover::move(const engine::Vector3& motion) {
@@ -139,6 +179,19 @@ CollisionFlags CharacterMover::move(const engine::Vector3& motion) {
             delta -= n * glm::dot(delta, n);
         }
     };
+
+    // Placed partly inside something (a spawn point at ground level, a door closing on it): step out
+    // first, or the sweeps below would pass through what the capsule is already in.
+    for (int i = 0; i < 4; ++i) {
+        btCollisionObject probe;
+        probe.setCollisionShape(&capsule);
+        probe.setWorldTransform(btTransform(upright, toBt(at)));
+        MoverOverlap overlap(*system, &probe, self->object.get(), t);
+        world.contactTest(&probe, overlap);
+        if (overlap.depth <= 0) break;
+        at += overlap.normal * (overlap.depth + skin * 0.5f);
+        note(overlap.normal);
+    }
 
     engine::Vector3 horizontal(motion.x, 0, motion.z);
     float lifted = 0;

@@ -100,3 +100,21 @@ TEST_F(MoverTest, IsSensedByTriggersAndWalksOnMeshGround) {
     EXPECT_GT(m.transform().position().z, 2.9f) << "triggers do not block";
     EXPECT_EQ(zoneLog.count("enter Walker"), 1);
 }
+
+TEST_F(MoverTest, MoverPlacedPartlyInTheGroundStepsOutOnItsFirstMove) {
+    ground();
+    struct Case {
+        float feet; // where the capsule's bottom starts
+    };
+    for (Case c : {Case{0.0f}, Case{-0.1f}, Case{-0.4f}}) {
+        engine::GameObject& g = w.create("Spawned");
+        g.transform().setPosition({0, c.feet, 0});
+        auto& m = g.addComponent<CharacterMover>();
+        m.center = {0, 1, 0};
+        fixedSteps(1);
+        walk(m, {0, 0, 0}, 10); // standing still where it was put
+        EXPECT_NEAR(g.transform().position().y, 0.0f, 0.05f) << "started at " << c.feet;
+        EXPECT_TRUE(m.isGrounded()) << "started at " << c.feet;
+        engine::destroyImmediate(&g);
+    }
+}
