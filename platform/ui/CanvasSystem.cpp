@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +22,24 @@ bool catchesPointer(const engine::GameObject& object) {
     for (const Graphic* graphic : object.getComponents<Graphic>())
         if (graphic->receivesPointer && graphic->isActiveAndEnabled()) return true;
     const Button* button = object.getComponent<Button>();
-    return button && button->isActiveAndEnabled();
+    if (button && button->isActiveAndEnabled()) return true;
+    const Slider* slider = object.getComponent<Slider>();
+    if (slider && slider->isActiveAndEnabled()) return true;
+    const Scrollbar* bar = object.getComponent<Scrollbar>();
+    return bar && bar->isActiveAndEnabled();
+}
+
+bool isControl(const engine::GameObject& object) {
+    return object.getComponent<Button>() || object.getComponent<Slider>() || object.getComponent<Scrollbar>();
+}
+
+// Where along a bar the pointer is, 0 at its start and 1 at its end.
+float along(const Rect& rect, engine::Vector2 at, bool vertical, float handleFraction) {
+    const float start = vertical ? rect.y : rect.x;
+    const float length = vertical ? rect.height : rect.width;
+    const float handle = length * std::clamp(handleFraction, 0.0f, 1.0f);
+    if (length - handle <= 0) return 0;
+    return std::clamp(((vertical ? at.y : at.x) - start - handle * 0.5f) / (length - handle), 0.0f, 1.0f);
 }
 
 std::string describeRefusal(const Button& button) {
@@ -41,21 +60,53 @@ std::vector<CanvasElement> CanvasSystem::layout() const {
     return CanvasLayout::build(engine_, windowSize_);
 }
 
-Button* CanvasSystem::buttonAt(engine::Vector2 pointer) const {
+engine::GameObject* CanvasSystem::controlAt(engine::Vector2 pointer) const {
     const engine::Vector2 windowPoint = pointer * pointerScale();
     const std::vector<CanvasElement> elements = layout();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const engine::Vector2 local = windowPoint / it->scale;
         if (!it->rect.contains(local) || !catchesPointer(*it->object)) continue;
-        // The topmost catcher decides; its nearest button (itself or an ancestor) gets the click.
+        // The topmost catcher decides; its nearest control (itself or an ancestor) gets the pointer.
         for (engine::Transform* t = &it->object->transform(); t; t = t->parent()) {
-            if (Button* button = t->gameObject().getComponent<Button>())
-                return button->canPress() ? button : nullptr;
+            if (isControl(t->gameObject())) return &t->gameObject();
             if (t->gameObject().getComponent<Canvas>() == it->canvas) break;
         }
         return nullptr;
     }
     return nullptr;
+}
+
+Button* CanvasSystem::buttonAt(engine::Vector2 pointer) const {
+    engine::GameObject* control = controlAt(pointer);
+    Button* button = control ? control->getComponent<Button>() : nullptr;
+    return button && button->canPress() ? button : nullptr;
+}
+
+void CanvasSystem::drag(const engine::Input& input) {
+    if (input.getMouseButtonDown(0)) {
+        dragging_.reset();
+        if (engine::GameObject* control = controlAt(input.pointerPosition())) {
+            Slider* slider = control->getComponent<Slider>();
+            Scrollbar* bar = control->getComponent<Scrollbar>();
+            if (slider && slider->interactable && slider->isActiveAndEnabled()) dragging_ = control;
+            if (bar && bar->interactable && bar->isActiveAndEnabled()) dragging_ = control;
+        }
+    }
+    engine::GameObject* object = dragging_.get();
+    if (!object || !input.getMouseButton(0) || !object->activeInHierarchy()) {
+        if (!input.getMouseButton(0)) dragging_.reset();
+        return;
+    }
+    for (const CanvasElement& element : layout()) {
+        if (element.object != object) continue;
+        const engine::Vector2 at = input.pointerPosition() * pointerScale() / element.scale;
+        if (Slider* slider = object->getComponent<Slider>(); slider && slider->interactable)
+            slider->setNormalizedValue(along(element.rect, at, false, 0));
+        else if (Scrollbar* bar = object->getComponent<Scrollbar>(); bar && bar->interactable)
+            bar->setValue(
+                along(element.rect, at, bar->direction == Scrollbar::Direction::TopToBottom, bar->size()));
+        return;
+    }
 }
 
 bool CanvasSystem::pressAt(engine::Vector2 pointer) {
@@ -86,6 +137,7 @@ bool CanvasSystem::pressPath(std::string_view path) {
 
 void CanvasSystem::inputReady() {
     engine::Input& input = engine_.input();
+    drag(input);
     // A touch screen reports a tap both as a touch and as the mouse; the button takes it once.
     std::vector<Button*> pressed;
     auto releaseAt = [&](engine::Vector2 at) {

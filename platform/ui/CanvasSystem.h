@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Subsystem.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Overlay.h"
@@ -10,7 +11,9 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+class Input;
+} // namespace engine
 
 namespace ui {
 
@@ -22,6 +25,7 @@ class Button;
 // Pointer positions are canvas pixels of the 1280 × 720 reference resolution (as engine::Input
 // holds them). Releasing mouse button 0, or ending a touch, over a button presses it: the topmost
 // element under the pointer that catches it decides, so a panel drawn over a button shields it.
+// Holding mouse button 0 down on a slider or scroll bar drags its value along with the pointer.
 // Presses by object path (Input::pressByPath) press that object's button; an unknown path, an
 // object without a button, or a button that cannot be pressed is a logged warning.
 class CanvasSystem final : public engine::Subsystem {
@@ -49,7 +53,12 @@ public:
     bool pressPath(std::string_view path);
 
 private:
+    // The object of the topmost button, slider or scroll bar that would take the pointer here.
+    engine::GameObject* controlAt(engine::Vector2 pointer) const;
+    void drag(const engine::Input& input);
+
     engine::Engine& engine_;
+    engine::Ref<engine::GameObject> dragging_;
     Overlay overlay_;
     engine::Vector2 windowSize_{1280, 720};
 };

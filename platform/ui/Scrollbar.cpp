@@ -34,6 +34,7 @@ void Scrollbar::describe(engine::TypeBuilder<Scrollbar>& t) {
         .field("value", &Scrollbar::value_)
         .field("size", &Scrollbar::size_)
         .field("onValueChanged", &Scrollbar::onValueChanged)
+        .field("interactable", &Scrollbar::interactable)
         .field("trackColor", &Scrollbar::trackColor)
         .field("handleColor", &Scrollbar::handleColor);
 }

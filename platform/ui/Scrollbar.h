@@ -15,6 +15,8 @@ public:
     enum class Direction { LeftToRight, TopToBottom };
 
     Direction direction = Direction::TopToBottom;
+    // Whether the player can drag it; code can always set the value.
+    bool interactable = true;
     ValueChangedEvent onValueChanged;
     engine::Color trackColor{0.15f, 0.15f, 0.15f, 1};
     engine::Color handleColor{0.7f, 0.7f, 0.7f, 1};

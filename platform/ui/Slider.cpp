@@ -76,6 +76,7 @@ void Slider::describe(engine::TypeBuilder<Slider>& t) {
         .field("wholeNumbers", &Slider::wholeNumbers_)
         .field("value", &Slider::value_)
         .field("onValueChanged", &Slider::onValueChanged)
+        .field("interactable", &Slider::interactable)
         .field("backgroundColor", &Slider::backgroundColor)
         .field("fillColor", &Slider::fillColor)
         .method("SetValue", &Slider::setValue);

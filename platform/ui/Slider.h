@@ -15,6 +15,8 @@ namespace ui {
 // (minimum above maximum) is used with its ends swapped.
 class Slider final : public engine::Behaviour {
 public:
+    // Whether the player can drag it; code can always set the value.
+    bool interactable = true;
     ValueChangedEvent onValueChanged;
     engine::Color backgroundColor{0.2f, 0.2f, 0.2f, 1};
     engine::Color fillColor{0.9f, 0.75f, 0.3f, 1};

@@ -88,3 +88,39 @@ TEST_F(ValueElements, ImageFillClampsAndShrinksItsRectangle) {
 }
 
 } // namespace
+
+namespace {
+
+using Dragging = uitest::CanvasFixture;
+
+TEST_F(Dragging, HoldingThePointerOnASliderOrScrollBarMovesItsValue) {
+    auto& volume = element("Volume", 100, 100, 200, 20).addComponent<ui::Slider>();
+    volume.setMaxValue(10);
+    auto& list = element("List", 1200, 100, 20, 400).addComponent<ui::Scrollbar>();
+    list.setSize(0.25f); // a 100-pixel handle on a 400-pixel track
+
+    auto hold = [&](engine::Vector2 at) {
+        world.input().setPointer(at);
+        world.input().setMouseButton(0, true);
+        world.step();
+    };
+    hold({150, 110});
+    EXPECT_FLOAT_EQ(volume.value(), 2.5f);
+    hold({250, 110});
+    EXPECT_FLOAT_EQ(volume.value(), 7.5f);
+    hold({900, 500}); // dragged far past the end, off the slider: still its value, clamped
+    EXPECT_FLOAT_EQ(volume.value(), 10);
+    world.input().setMouseButton(0, false);
+    world.step();
+    hold({1210, 300}); // a new press on the scroll bar's middle
+    EXPECT_FLOAT_EQ(list.value(), 0.5f);
+    EXPECT_FLOAT_EQ(volume.value(), 10);
+    world.input().setMouseButton(0, false);
+    world.step();
+
+    volume.interactable = false;
+    hold({150, 110});
+    EXPECT_FLOAT_EQ(volume.value(), 10);
+}
+
+} // namespace
