@@ -66,8 +66,11 @@ void ContactTracker::afterStep(btDispatcher& dispatcher) {
             if (trigger && pt.getDistance() > triggerSlop) continue;
             Rigidbody* ra = ca->attachedRigidbody();
             Rigidbody* rbB = cb->attachedRigidbody();
-            // A body's own colliders never report each other.
+            // A body's own colliders never report each other, nor does a mover with what it carries.
             if (ra && ra == rbB) continue;
+            if ((ca->isMover() && cb->transform().isChildOf(ca->transform())) ||
+                (cb->isMover() && ca->transform().isChildOf(cb->transform())))
+                continue;
             // Solid contacts are reported only where something is simulated.
             if (!trigger && !(ra && !ra->isKinematic && !ca->isMover()) &&
                 !(rbB && !rbB->isKinematic && !cb->isMover()))

@@ -20,6 +20,9 @@ struct LayerMask {
 
     // The mask of the named layers; unknown names are skipped with a logged warning.
     static int getMask(std::initializer_list<std::string_view> names);
+    template <class... Names> static int getMask(const Names&... names) {
+        return getMask({std::string_view(names)...});
+    }
     static int nameToLayer(std::string_view name) { return Layers::nameToLayer(name); }
     static const std::string& layerToName(int layer) { return Layers::layerToName(layer); }
 

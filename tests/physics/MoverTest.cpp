@@ -118,3 +118,18 @@ TEST_F(MoverTest, MoverPlacedPartlyInTheGroundStepsOutOnItsFirstMove) {
         engine::destroyImmediate(&g);
     }
 }
+
+TEST_F(MoverTest, MoverIgnoresTheCollidersItCarries) {
+    ground();
+    CharacterMover& m = walker();
+    // A pick-up range carried by the character, and a solid satchel at its hip.
+    engine::GameObject& range = box("Range", {0, 1, 0}, {3, 2, 3}, true);
+    range.transform().setParent(&m.transform());
+    auto& rangeLog = range.addComponent<ContactRecorder>();
+    engine::GameObject& satchel = box("Satchel", {0.3f, 1, 0.6f}, {0.3f, 0.3f, 0.3f});
+    satchel.transform().setParent(&m.transform());
+    walk(m, {0, 0, 2}, 20);
+
+    EXPECT_GT(m.transform().position().z, 0.7f) << "not held back by its own satchel";
+    EXPECT_TRUE(rangeLog.events.empty());
+}

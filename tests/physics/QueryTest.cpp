@@ -152,4 +152,5 @@ TEST(LayerMaskTest, NamesAndIndicesRoundTrip) {
     EXPECT_EQ(LayerMask::layerToName(99), "");
     EXPECT_EQ(LayerMask::getMask({"Default", "Water"}), 0b10001);
     EXPECT_EQ(LayerMask::getMask({"Default", "NoSuchLayer"}), 1);
+    EXPECT_EQ(LayerMask::getMask("Default", "Water"), 0b10001);
 }
