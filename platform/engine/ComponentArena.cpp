@@ -15,6 +15,7 @@
 
 namespace engine {
 
+#ifndef SUNDOWN_PLAIN_HEAP
 namespace {
 
 constexpr std::size_t granule = 16;
@@ -54,6 +55,7 @@ void refill(SizeClass& c, std::size_t slotBytes) {
 }
 
 } // namespace
+#endif
 
 void* ComponentArena::allocate(std::size_t size) {
 #ifdef SUNDOWN_PLAIN_HEAP
