@@ -4,6 +4,11 @@
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
 
+#ifdef HAVE_SUNDOWN_ANALYTICS
+#include "platform/services/analytics/Analytics.h"
+#include "platform/services/analytics/EventReport.h"
+#endif
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -16,14 +21,24 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "Scene to start (default: build index 0)");
     auto* seconds = cli.add_option("--seconds", options.seconds, "Headless: how long to run, in seconds")
                         ->check(CLI::PositiveNumber);
-    auto* frames = cli.add_option("--frames", options.frames, "How many frames to run")->check(CLI::PositiveNumber);
+    auto* frames =
+        cli.add_option("--frames", options.frames, "How many frames to run")->check(CLI::PositiveNumber);
     seconds->excludes(frames);
     cli.add_option("--fps", options.fps, "Headless: frames per second of the fixed frame delta")
         ->check(CLI::PositiveNumber);
     cli.add_option("--input", input, "A JSON input timeline to play")->check(CLI::ExistingFile);
     cli.add_option("--prefs-dir", prefs, "Folder of the preference file (default: the user's config folder)");
-    cli.add_option("--content", content, "Content folder (default: the built-in one)")->check(CLI::ExistingDirectory);
+    cli.add_option("--content", content, "Content folder (default: the built-in one)")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", screenshot, "Window: save a PNG after --frames frames and exit");
+#ifdef HAVE_SUNDOWN_ANALYTICS
+    std::string dataDir, session;
+    cli.add_option("--data-dir", dataDir, "Folder of the analytics store (default: the user's data folder)");
+    auto* report =
+        cli.add_subcommand("analytics", "Print the stored analytics events (latest session by default)");
+    report->add_option("--session", session, "A session id, or \"all\" for every session");
+    report->fallthrough();
+#endif
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -33,6 +48,12 @@ int main(int argc, char** argv) {
     options.preferencesDir = prefs;
     options.contentDir = content;
     options.screenshot = screenshot;
+#ifdef HAVE_SUNDOWN_ANALYTICS
+    if (!dataDir.empty()) analytics::Analytics::setDataFolder(dataDir);
+    if (*report)
+        return analytics::printEvents(std::cout, std::cerr, analytics::Analytics::storeFile(), session) ? 0
+                                                                                                        : 1;
+#endif
 
     if (!options.screenshot.empty() && options.headless) {
         std::cerr << "sundown: --screenshot needs the window; leave out --headless\n";
