@@ -106,6 +106,7 @@ TEST_F(QueryTest, SphereCastFindsWhatARayWouldSlipPast) {
     EXPECT_GT(hit.distance, 8.0f);
     EXPECT_LT(hit.distance, 10.0f);
     EXPECT_FALSE(Physics::sphereCast({0, 0, 0}, 0.6f, {0, 0, 1}, hit, 5)) << "too short";
+    EXPECT_FALSE(Physics::sphereCast({0.8f, 0, 10}, 0.2f, {0, 0, 1}, hit, 20)) << "starting inside the post";
 }
 
 TEST_F(QueryTest, OverlapSphereReturnsWhatItTouches) {
