@@ -73,6 +73,7 @@ protected:
         link->onLinkClicked.add<&LinkTextTest::heard>(this);
         world.step();
     }
+    ~LinkTextTest() override { richtext::LinkText::setMeasure(nullptr); }
     void heard(const std::string& name) { clicked.push_back(name); }
 
     engine::testing::World world;
@@ -98,8 +99,8 @@ TEST_F(LinkTextTest, PointerReleasedOverAShownLinkClicksIt) {
     const Tap taps[] = {
         {{35, 10}, {"store"}},   // "here" spans x 30..70 on the first line
         {{15, 10}, {}},          // "Go"
-        {{45, 34}, {"privacy"}}, // "there" on the second line
-        {{45, 60}, {}},          // below the text
+        {{45, 30}, {"privacy"}}, // "there" on the second line
+        {{45, 45}, {}},          // below the text
     };
     for (const Tap& tap : taps) {
         clicked.clear();

@@ -13,8 +13,8 @@ namespace richtext {
 
 namespace {
 
-constexpr float advancePerFontSize = 0.5f;
-constexpr float lineHeightPerFontSize = 1.2f;
+constexpr float advancePerFontSize = 0.44f;
+constexpr float lineHeightPerFontSize = 1.0f;
 
 struct Line {
     std::size_t begin;
@@ -32,7 +32,24 @@ std::vector<Line> splitLines(const std::string& shown) {
     return lines;
 }
 
+LinkText::Measure& measure() {
+    static LinkText::Measure m;
+    return m;
+}
+
+float widthOf(std::string_view text, float fontSize) {
+    if (measure()) return measure()(text, fontSize);
+    std::size_t characters = 0;
+    for (unsigned char c : text)
+        characters += (c & 0xC0) != 0x80; // UTF-8 continuation bytes add none
+    return static_cast<float>(characters) * fontSize * advancePerFontSize;
+}
+
 } // namespace
+
+void LinkText::setMeasure(Measure m) {
+    measure() = std::move(m);
+}
 
 void LinkText::awake() {
     refresh();
@@ -74,8 +91,8 @@ std::optional<std::string> LinkText::linkAt(const ui::Rect& rect, engine::Vector
     const float fontSize = static_cast<float>(label ? std::max(label->fontSize, 1) : 14);
     const engine::Vector2 align =
         ui::Text::alignmentFactors(label ? label->alignment : ui::TextAlignment::UpperLeft);
-    const float advance = fontSize * advancePerFontSize;
     const float lineHeight = fontSize * lineHeightPerFontSize;
+    const std::string_view shown = markup_.shown;
 
     const std::vector<Line> lines = splitLines(markup_.shown);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
@@ -83,11 +100,25 @@ std::optional<std::string> LinkText::linkAt(const ui::Rect& rect, engine::Vector
     const float row = std::floor((point.y - top) / lineHeight);
     if (row < 0 || row >= static_cast<float>(lines.size())) return std::nullopt;
     const Line& line = lines[static_cast<std::size_t>(row)];
-    const float lineWidth = advance * static_cast<float>(line.end - line.begin);
-    const float left = rect.x + (rect.width - lineWidth) * align.x;
-    const float column = std::floor((point.x - left) / advance);
-    if (column < 0 || column >= static_cast<float>(line.end - line.begin)) return std::nullopt;
-    const LinkSpan* span = markup_.linkAt(line.begin + static_cast<std::size_t>(column));
+    // The block is placed by its widest line; lines start at the block's left edge, as drawn.
+    float blockWidth = 0;
+    for (const Line& l : lines)
+        blockWidth = std::max(blockWidth, widthOf(shown.substr(l.begin, l.end - l.begin), fontSize));
+    const float left = rect.x + (rect.width - blockWidth) * align.x;
+    if (point.x < left) return std::nullopt;
+    std::optional<std::size_t> hit;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;
+        std::size_t next = i + 1;
+        while (next < line.end && (static_cast<unsigned char>(shown[next]) & 0xC0) == 0x80)
+            ++next;
+        if (point.x < left + widthOf(shown.substr(line.begin, next - line.begin), fontSize)) {
+            hit = i;
+            break;
+        }
+    }
+    if (!hit) return std::nullopt;
+    const LinkSpan* span = markup_.linkAt(*hit);
     if (!span) return std::nullopt;
     return span->name;
 }

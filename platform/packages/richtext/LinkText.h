@@ -6,6 +6,7 @@
 #include "platform/packages/richtext/LinkMarkup.h"
 #include "platform/ui/Rect.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,15 +17,22 @@ namespace richtext {
 // ui::Text shows the text without the markup; clicking (or tapping) the shown text of a link
 // raises onLinkClicked with the link's name. Tests click a link by object path and name.
 //
-// Where a character sits is worked out from the ui::Text's rectangle, font size and alignment with
-// a fixed advance per character (half the font size) and lines 1.2 font sizes apart, breaking only
-// at line breaks in the text.
+// Where a character sits is worked out from the ui::Text's rectangle, font size and alignment as the
+// window places text (the block of lines by its widest line, each line from the block's left edge,
+// lines one font size apart). Widths come from the text measure: the window installs its font's;
+// without one every character is 0.44 font sizes wide. Lines break only at line breaks, so linked
+// texts keep their lines short enough not to wrap.
 class LinkText final : public engine::Behaviour {
 public:
     // The text with its link markup. Malformed markup is logged once and shown as written.
     std::string text;
 
     engine::Event<const std::string&> onLinkClicked;
+
+    // The width in canvas pixels of a run of text at a font size.
+    using Measure = std::function<float(std::string_view text, float fontSize)>;
+    // Replaces the text measure (null restores the built-in one).
+    static void setMeasure(Measure measure);
 
     // Raises onLinkClicked for the link with this name, as a click on its shown text does; false
     // (and nothing raised) when the text has no such link or the component is not active.

@@ -73,7 +73,7 @@ void SponsoredScreen::showPanel(const FullScreenSlot& ad, bool testAd) {
     engine::GameObject& panel = scene.createObject("SponsoredPanel", parent);
     panel.addComponent<ui::ElementRect>().fill();
     auto& backdrop = panel.addComponent<ui::Image>();
-    backdrop.color = {0.07f, 0.07f, 0.09f, 0.97f};
+    backdrop.color = {0.07f, 0.07f, 0.09f, 1};
 
     addText(scene, panel, "Title", "Sponsored", 56, {0.5f, 0.4f}, {0, 0}, {900, 80});
     std::string info = std::string(formatName(ad.format())) + " ad - " + ad.adUnitId();
