@@ -1,3 +1,4 @@
+#include "DriverLeaks.h"
 #include "app/window/Window.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/World.h"
@@ -111,6 +112,7 @@ TEST_F(WindowScreenshot, ShowsTheLitBoxTheTextAndTheButtonWhereTheyBelong) {
     options.vsync = false;
     options.sound = false;
     if (!window.open(options, error)) GTEST_SKIP() << "no OpenGL 3.3 available here: " << error;
+    apptest::pinGraphicsDrivers();
 
     engine::testing::TempDir temp;
     const auto file = temp.path() / "shot.png";
