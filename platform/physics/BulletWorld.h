@@ -87,6 +87,7 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
     std::size_t index = 0; // in PhysicsSystem::bodies_
+    // Null when the body is a single convex shape at its origin (that shape is then used directly).
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> placeholder; // for a body without solid colliders
     std::unique_ptr<btRigidBody> body;

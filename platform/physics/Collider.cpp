@@ -32,7 +32,9 @@ Bounds Collider::bounds() const {
             return Bounds::fromMinMax(detail::toGlm(min), detail::toGlm(max));
         }
         if (entry_->body && entry_->body->body && entry_->shape && entry_->childIndex >= 0) {
-            btTransform child = entry_->body->compound->getChildTransform(entry_->childIndex);
+            const auto& compound = entry_->body->compound;
+            btTransform child =
+                compound ? compound->getChildTransform(entry_->childIndex) : btTransform::getIdentity();
             entry_->shape->getAabb(entry_->body->body->getWorldTransform() * child, min, max);
             return Bounds::fromMinMax(detail::toGlm(min), detail::toGlm(max));
         }

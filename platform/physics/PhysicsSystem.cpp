@@ -185,6 +185,8 @@ Collider* PhysicsSystem::colliderOf(const void* collisionObject, int childIndex)
     if (owner->collider) return owner->collider->collider;
     if (owner->body) {
         const auto& shapes = owner->body->shapes;
+        // A body made of one shape has no compound to number its children.
+        if (!owner->body->compound) return shapes.empty() ? nullptr : shapes.front()->collider;
         if (childIndex >= 0 && childIndex < static_cast<int>(shapes.size()))
             return shapes[childIndex]->collider;
     }
@@ -415,8 +417,16 @@ void PhysicsSystem::rebuildBody(BodyEntry& b) {
         b.compound->addChildShape(toBt(rel.position, rel.rotation), made);
         b.shapes.push_back(child);
     }
-    bool solid = b.compound != nullptr;
-    if (solid) {
+    bool solid = !b.shapes.empty();
+    ColliderEntry* only = b.shapes.size() == 1 ? b.shapes.front() : nullptr;
+    if (only && &only->collider->gameObject() == &rb.gameObject() &&
+        glm::length(only->pose.position) < 1e-6f &&
+        std::abs(std::abs(only->pose.rotation.w) - 1.0f) < 1e-6f && only->shape->isConvex()) {
+        // One convex shape at the body's origin goes in as it is: Bullet can only sweep convex shapes
+        // (see the continuous collision below) and skips the compound's work.
+        b.compound.reset();
+        shape = only->shape.get();
+    } else if (solid) {
         shape = b.compound.get();
     } else {
         // A body without solid colliders still integrates; it just touches nothing.
@@ -445,6 +455,16 @@ void PhysicsSystem::rebuildBody(BodyEntry& b) {
     if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
     applyBodySettings(b, bullet_->gravity, fixedDelta_);
+    if (!b.isKinematic && solid && shape->isConvex()) {
+        // Small fast things (shells, arrows, grenades) would pass through thin walls between two
+        // steps; Bullet sweeps a sphere for a body that moves further than half its size in a step.
+        btVector3 min, max;
+        shape->getAabb(btTransform::getIdentity(), min, max);
+        btVector3 size = max - min;
+        float smallest = std::max(std::min({size.x(), size.y(), size.z()}), 0.01f);
+        body.setCcdMotionThreshold(smallest * 0.5f);
+        body.setCcdSweptSphereRadius(smallest * 0.4f);
+    }
     if (wasDynamic && !b.isKinematic) {
         body.setLinearVelocity(linear);
         body.setAngularVelocity(angular);
@@ -612,7 +632,8 @@ void PhysicsSystem::syncBeforeStep() {
                 rebuildBody(*e.body);
             } else if (rel.position != e.pose.position || rel.rotation != e.pose.rotation) {
                 e.pose = rel;
-                e.body->compound->updateChildTransform(e.childIndex, toBt(rel.position, rel.rotation));
+                if (e.body->compound)
+                    e.body->compound->updateChildTransform(e.childIndex, toBt(rel.position, rel.rotation));
             }
         } else if (e.object) {
             Pose pose = colliderPose(c);

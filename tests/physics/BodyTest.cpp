@@ -205,3 +205,18 @@ TEST_F(PhysicsTest, NonFiniteInputIsRefusedWithAWarningAndBreaksNothing) {
     fixedSteps(1);
     EXPECT_TRUE(physics::Physics::raycast({0, 0, 0}, {-1, 0, 0}, 10)) << "and moves again once it is sane";
 }
+
+TEST_F(PhysicsTest, FastSmallBodyDoesNotPassThroughAThinWall) {
+    box("Plank", {0, 0, 5}, {4, 4, 0.1f});
+    engine::GameObject& shot = w.create("Shot");
+    auto& sphere = shot.addComponent<physics::SphereCollider>();
+    sphere.radius = 0.05f;
+    auto& body = shot.addComponent<Rigidbody>();
+    body.useGravity = false;
+    auto& log = shot.addComponent<ContactRecorder>();
+    fixedSteps(1);
+    body.setVelocity({0, 0, 150}); // 3 m a step, thirty times its own size
+    fixedSteps(10);
+    EXPECT_LT(shot.transform().position().z, 5.0f);
+    EXPECT_EQ(log.count("collision-enter Plank"), 1);
+}
