@@ -63,10 +63,15 @@ TEST_F(HorseFollower, ANewTargetOrAMovedOneIsFollowedAndNoTargetStandsStill) {
     EXPECT_LT(engine::math::distance(find("Horse").transform().position(), other.transform().position()),
               3.0f);
 
-    follower.SetTarget(nullptr);
-    const engine::Vector3 at = find("Horse").transform().position();
+    // A target that goes away mid-ride: the horse pulls up instead of riding on to where it was.
+    other.transform().setPosition({-20, 0, 20});
     world.runFor(1.0f, 0.05f);
-    EXPECT_LT(engine::math::distance(find("Horse").transform().position(), at), 2.5f);
+    engine::destroy(&other);
+    world.runFor(1.0f, 0.05f);
+    const engine::Vector3 at = find("Horse").transform().position();
+    world.runFor(2.0f, 0.05f);
+    EXPECT_LT(engine::math::distance(find("Horse").transform().position(), at), 0.2f);
+    EXPECT_GT(engine::math::distance(at, engine::Vector3(-20, 0, 20)), 5.0f);
 }
 
 TEST_F(HorseFollower, EnableHooksRunOnEveryFollowersEnableAndDisable) {

@@ -41,7 +41,15 @@ void HorseAIFollower::onDisable() {
 }
 
 void HorseAIFollower::update() {
-    if (!target) return;
+    if (!target) {
+        // A cleared or destroyed target: stop rather than ride on to where it last was.
+        if (stopPending_) {
+            if (nav::NavMeshAgent* navigation = agent(); navigation && navigation->isActiveAndEnabled())
+                navigation->resetPath();
+            stopPending_ = false;
+        }
+        return;
+    }
     nav::NavMeshAgent* navigation = agent();
     if (!navigation) {
         if (!warnedNoAgent_)
@@ -57,6 +65,7 @@ void HorseAIFollower::update() {
     if (navigation->setDestination(goal)) {
         destination_ = goal;
         hasDestination_ = true;
+        stopPending_ = true;
     }
 }
 

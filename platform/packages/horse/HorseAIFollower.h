@@ -16,7 +16,8 @@ namespace horse {
 
 // Drives a horse by itself: while enabled it steers the navigation agent on its object towards its
 // target along the navigation mesh, asking for a new path whenever the target has moved more than
-// `repathDistance` from the last destination. Without a live target the horse stands.
+// `repathDistance` from the last destination. When the target is cleared or destroyed the horse
+// stops where it is.
 //
 // The game may hook every follower's enable and disable (to listen for its own events while the
 // follower runs); the hooks are installed once and apply to all followers.
@@ -50,6 +51,8 @@ private:
     engine::Vector3 destination_{0, 0, 0};
     bool hasDestination_ = false;
     bool warnedNoAgent_ = false;
+    // A path was asked for that has not been cancelled yet.
+    bool stopPending_ = false;
 };
 
 } // namespace horse
