@@ -19,7 +19,6 @@ protected:
         AppOpen::Time1ForAds = engine::Time::WallClock::min();
         analytics::Analytics::setDataFolder(data.path());
         ui::install(world.engine());
-        ads::NetworkConfig config;
         config.initSeconds = 0.1;
         config.defaults.latencySeconds = 0.25;
         config.defaults.showSeconds = 1;
@@ -49,6 +48,7 @@ protected:
 
     engine::testing::TempDir data;
     engine::testing::World world;
+    ads::NetworkConfig config;
     ads::Network* network = nullptr;
 };
 
@@ -63,7 +63,7 @@ TEST_F(ConsentTest, FirstRunAsksAndStartsNothingUntilTheAnswer) {
         world.restart();
         world.preferences().deleteAll();
         ui::install(world.engine());
-        network = &ads::installNetwork(world.engine(), network->config());
+        network = &ads::installNetwork(world.engine(), config);
         loadSplash();
         ASSERT_NE(termsPanel(), nullptr);
         EXPECT_TRUE(termsPanel()->activeSelf());
@@ -108,7 +108,7 @@ TEST_F(ConsentTest, LaterRunsUseTheStoredAnswerAtOnce) {
         world.preferences().setInt("TermsShown", 1);
         if (c.consent) world.preferences().setInt("userConsent", *c.consent);
         ui::install(world.engine());
-        network = &ads::installNetwork(world.engine(), network->config());
+        network = &ads::installNetwork(world.engine(), config);
         loadSplash();
         EXPECT_FALSE(termsPanel()->activeSelf());
         auto* consent = world.engine().activeScene().find("Consent")->getComponent<UserConsentManager>();
