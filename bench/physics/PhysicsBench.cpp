@@ -4,13 +4,15 @@
 //   against every box;
 // - one fixed step with 2,000 static boxes and 30 dynamic bodies in motion (target: 0.4 ms), against
 //   a step without a broadphase: every static box's bounds recomputed from its transform and every
-//   dynamic body tested against every static box.
+//   dynamic body tested against every static box (and, as argument 1, the same step with every static
+//   box's bounds refreshed each step, as Bullet does by default).
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/testing/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -175,6 +177,8 @@ void BM_FixedStep_2000Statics_30Dynamic(benchmark::State& state) {
     std::vector<physics::Rigidbody*> bodies;
     for (const Box& b : crates())
         bodies.push_back(&world.add(b).addComponent<physics::Rigidbody>());
+    // Argument 1: Bullet's default of refreshing every object's bounds each step, statics included.
+    world.system.bullet().world.setForceUpdateAllAabbs(state.range(0) == 1);
     for (int i = 0; i < 25; ++i)
         world.system.fixedStep(0.02f);
     int n = 0;
@@ -188,7 +192,7 @@ void BM_FixedStep_2000Statics_30Dynamic(benchmark::State& state) {
         world.system.fixedStep(0.02f);
     }
 }
-BENCHMARK(BM_FixedStep_2000Statics_30Dynamic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedStep_2000Statics_30Dynamic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
