@@ -1,12 +1,15 @@
 #include "ads/AndroidStoreManager.h"
 #include "ads/HrefManager.h"
 #include "ads/RegisterAdsTypes.h"
+#include "ads/StoreSettings.h"
 #include "platform/engine/testing/World.h"
 #include "platform/packages/richtext/LinkText.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -77,6 +80,44 @@ TEST_F(LinksTest, StorePagesComeFromTheSettings) {
     store.ShowBanner();
     EXPECT_EQ(world.openedURLs(), (std::vector<std::string>{"market://search?q=pub:Sundown%20Games",
                                                             "market://details?id=com.sundown.game&hl=en"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StoreSettingsTest, AddressesTheGameMayNotOpenAreRefusedAndTheBuiltInOnesStay) {
+    struct Case {
+        const char* settings;
+        StoreSettings expected;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"json({"store":{"MORE_APPS_URL":"https://apps.example/","PACKAGE_NAME":"com.example.game",
+                      "APP_DETAILS_PAGE":"market://details","PRIVACY_POLICY_URL":"https://p.example/"}})json",
+         {"https://apps.example/", "com.example.game", "market://details", "https://p.example/"},
+         0},
+        {R"json({"store":{"MORE_APPS_URL":"javascript:alert(1)","PRIVACY_POLICY_URL":"file:///etc/passwd"}})json",
+         {"", "", "", ""},
+         2},
+        {R"json({"store":{"PACKAGE_NAME":"com.game&id=evil","APP_DETAILS_PAGE":7}})json",
+         {"", "", "", ""},
+         2},
+        {R"json({"nothing":"here"})json", {"", "", "", ""}, 1},
+    };
+    for (const Case& c : cases) {
+        engine::testing::TempDir content;
+        std::ofstream(content.path() / "settings.json") << c.settings;
+        engine::testing::WorldOptions options;
+        options.contentDir = content.path();
+        engine::testing::World world(options);
+        StoreSettings s = StoreSettings::Load();
+        EXPECT_EQ(s.moreAppsUrl, c.expected.moreAppsUrl) << c.settings;
+        EXPECT_EQ(s.packageName, c.expected.packageName) << c.settings;
+        EXPECT_EQ(s.appDetailsPage, c.expected.appDetailsPage) << c.settings;
+        EXPECT_EQ(s.privacyPolicyUrl, c.expected.privacyPolicyUrl) << c.settings;
+        EXPECT_EQ(world.log().count(engine::LogLevel::Error), c.errors) << c.settings;
+    }
 }
 
 } // namespace
