@@ -181,3 +181,16 @@ TEST_F(PhysicsTest, LandingReportsCollisionEnterWithAnUpwardContact) {
     fixedSteps(10);
     EXPECT_EQ(crateLog.count("collision-exit Ground"), 1);
 }
+
+TEST_F(TriggerTest, ObjectThatOutlivesTheSceneHearsItsVolumesGo) {
+    TriggerScene s = make();
+    engine::dontDestroyOnLoad(*s.player);
+    walkTo(*s.player, 0);
+    ASSERT_EQ(s.playerLog->count("enter BattleZone"), 1);
+
+    ASSERT_TRUE(w.loadScene(R"({ "format": 1, "objects": [] })"));
+    fixedSteps(2);
+
+    EXPECT_EQ(s.playerLog->count("exit BattleZone"), 1);
+    EXPECT_EQ(system.colliderCount(), 1u) << "only the player's capsule is left";
+}
