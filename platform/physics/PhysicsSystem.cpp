@@ -497,8 +497,9 @@ void PhysicsSystem::removeJoint(HingeJoint& joint) {
 }
 
 void PhysicsSystem::buildJoint(JointEntry& j) {
-    if (j.constraint) return;
     HingeJoint& hinge = *j.joint;
+    // A broken joint waits for its destroy at the end of the frame; it must not hold again meanwhile.
+    if (j.constraint || hinge.isDestroying()) return;
     Rigidbody* own = hinge.gameObject().getComponent<Rigidbody>();
     if (!own) {
         if (!j.warned)

@@ -93,6 +93,8 @@ TEST_F(HingeTest, JointThatTakesMoreThanItsBreakForceBreaksAndGoes) {
     hinge->breakForce = 1.0f; // far less than the sign's weight
     hinge->setEnabled(false);
     hinge->setEnabled(true);
-    fixedSteps(5);
+    // One long frame of several fixed steps: once broken it stays broken until it is gone.
+    w.step(0.1f);
     EXPECT_EQ(g.getComponent<HingeJoint>(), nullptr);
+    EXPECT_LT(g.transform().transformPoint({0, 0, -1}).y, 4.95f) << "the hinged edge dropped";
 }
