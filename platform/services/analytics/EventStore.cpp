@@ -102,6 +102,11 @@ bool EventStore::openAndPrepare(const std::filesystem::path& file, int flags, st
         return false;
     }
     if ((flags & SQLITE_OPEN_READWRITE) != 0) {
+        // Appends go to a write-ahead log synced at checkpoints: an event costs no disk flush on the
+        // frame, and a crash loses at most the last few events, never the file.
+        std::string ignored;
+        runOnce(db_, "PRAGMA journal_mode = WAL", ignored);
+        runOnce(db_, "PRAGMA synchronous = NORMAL", ignored);
         if (!createSchema(error)) {
             close();
             return false;
