@@ -192,11 +192,12 @@ bool SceneRenderer::create(std::string& error) {
 void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
     drawn_ = 0;
     glViewport(0, 0, width, height);
-    render::Camera* camera = engine::Engine::exists() ? render::Camera::main() : nullptr;
-    const engine::Color sky = camera ? camera->backgroundColor : engine::Color{0.18f, 0.16f, 0.2f, 1};
+    const std::vector<render::Camera*> cameras = render::Camera::allInDrawOrder();
+    const engine::Color sky =
+        cameras.empty() ? engine::Color{0.18f, 0.16f, 0.2f, 1} : cameras.front()->backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || !program_) return;
+    if (cameras.empty() || !program_) return;
 
     std::vector<engine::Vector3> dirDirection, dirColor, pointPosition, pointColor;
     std::vector<float> pointRange;
@@ -214,9 +215,29 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
         }
     }
 
-    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    const engine::Matrix4 viewProjection = camera->projectionMatrix(aspect) * camera->viewMatrix();
-    const engine::Vector3 eye = camera->transform().position();
+    // Every renderer once; each camera then takes the ones on its layers.
+    drawables_.clear();
+    for (render::MeshRenderer* renderer : engine.findObjectsOfType<render::MeshRenderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const auto meshIndex = static_cast<std::size_t>(renderer->mesh);
+        if (meshIndex >= meshes_.size()) continue;
+        Drawable d;
+        d.mesh = meshIndex;
+        d.layer = renderer->gameObject().layer();
+        Instance& instance = d.instance;
+        const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        std::memcpy(instance.model, glm::value_ptr(model), sizeof instance.model);
+        std::memcpy(instance.normal, glm::value_ptr(normalMatrix), sizeof instance.normal);
+        const render::Material& material = *renderer->sharedMaterial();
+        const engine::Color base = material.mainColor();
+        const engine::Color rim = material.getColor("_RimColor");
+        instance.base[0] = base.r, instance.base[1] = base.g, instance.base[2] = base.b,
+        instance.base[3] = base.a;
+        instance.rim[0] = rim.r, instance.rim[1] = rim.g, instance.rim[2] = rim.b, instance.rim[3] = rim.a;
+        instance.slice = material.getFloat("_SliceAmount");
+        drawables_.push_back(d);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -225,8 +246,6 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(eye_, 1, glm::value_ptr(eye));
     glUniform3f(ambient_, 0.25f, 0.25f, 0.28f);
     glUniform1i(directionalCount_, static_cast<GLint>(dirDirection.size()));
     if (!dirDirection.empty()) {
@@ -241,38 +260,40 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
         glUniform1fv(pointRange_, static_cast<GLsizei>(pointRange.size()), pointRange.data());
     }
 
-    for (auto& batch : batches_)
-        batch.clear();
-    for (render::MeshRenderer* renderer : engine.findObjectsOfType<render::MeshRenderer>()) {
-        if (!renderer->isActiveAndEnabled()) continue;
-        const auto meshIndex = static_cast<std::size_t>(renderer->mesh);
-        if (meshIndex >= meshes_.size()) continue;
-        Instance instance;
-        const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        std::memcpy(instance.model, glm::value_ptr(model), sizeof instance.model);
-        std::memcpy(instance.normal, glm::value_ptr(normalMatrix), sizeof instance.normal);
-        const render::Material& material = *renderer->sharedMaterial();
-        const engine::Color base = material.mainColor();
-        const engine::Color rim = material.getColor("_RimColor");
-        instance.base[0] = base.r, instance.base[1] = base.g, instance.base[2] = base.b,
-        instance.base[3] = base.a;
-        instance.rim[0] = rim.r, instance.rim[1] = rim.g, instance.rim[2] = rim.b, instance.rim[3] = rim.a;
-        instance.slice = material.getFloat("_SliceAmount");
-        batches_[meshIndex].push_back(instance);
-    }
-    // One instanced draw per primitive shape.
-    for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        const auto& batch = batches_[i];
-        if (batch.empty()) continue;
-        const Mesh& mesh = meshes_[i];
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
-                     GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.size()));
-        drawn_ += static_cast<int>(batch.size());
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+        const render::Camera& camera = *cameras[c];
+        if (c > 0) {
+            // Later cameras draw over the earlier ones: a weapon camera keeps the world's colours.
+            if (camera.clearFlags == render::CameraClear::SolidColor) {
+                glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            } else if (camera.clearFlags == render::CameraClear::DepthOnly) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+        }
+        const engine::Matrix4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+        const engine::Vector3 eye = camera.transform().position();
+        glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(eye_, 1, glm::value_ptr(eye));
+
+        for (auto& batch : batches_)
+            batch.clear();
+        for (const Drawable& d : drawables_)
+            if (camera.drawsLayer(d.layer)) batches_[d.mesh].push_back(d.instance);
+        // One instanced draw per primitive shape.
+        for (std::size_t i = 0; i < meshes_.size(); ++i) {
+            const auto& batch = batches_[i];
+            if (batch.empty()) continue;
+            const Mesh& mesh = meshes_[i];
+            glBindVertexArray(mesh.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)),
+                         batch.data(), GL_STREAM_DRAW);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.size()));
+            drawn_ += static_cast<int>(batch.size());
+        }
     }
     glBindVertexArray(0);
     glUseProgram(0);

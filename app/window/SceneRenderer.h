@@ -12,7 +12,8 @@ class Engine;
 
 namespace sundown::window {
 
-// Draws what the main camera sees: every enabled mesh renderer on an active object, lit by the
+// Draws what the enabled cameras see, in depth order (each over the last, showing the renderers on
+// its layers): every enabled mesh renderer on an active object, lit by the
 // enabled directional and point lights (the first few of each), with a little ambient light. The
 // materials' main colour is the surface colour; "_RimColor" adds a rim glow and "_SliceAmount"
 // (0–1) cuts the surface away in a speckled pattern.
@@ -28,7 +29,7 @@ public:
 
     // Needs a current OpenGL 3.3 context. False, with `error` set, when the shaders do not build.
     bool create(std::string& error);
-    // Clears to the camera's background (or a dusk grey with no camera) and draws the scene.
+    // Clears to the first camera's background (or a dusk grey with no camera) and draws the scene.
     void draw(engine::Engine& engine, int width, int height);
     int drawnLastFrame() const { return drawn_; }
 
@@ -47,6 +48,12 @@ private:
     };
     unsigned program_ = 0;
     std::array<Mesh, 5> meshes_{};
+    struct Drawable {
+        std::size_t mesh = 0;
+        int layer = 0;
+        Instance instance;
+    };
+    std::vector<Drawable> drawables_;
     std::array<std::vector<Instance>, 5> batches_;
     int drawn_ = 0;
     // Uniform locations.

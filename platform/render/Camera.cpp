@@ -19,6 +19,21 @@ Camera* Camera::main() {
     return first;
 }
 
+std::vector<Camera*> Camera::allInDrawOrder() {
+    std::vector<Camera*> cameras;
+    if (!engine::Engine::exists()) return cameras;
+    for (Camera* camera : engine::findObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+bool Camera::drawsLayer(int layer) const {
+    if (layer < 0 || layer >= 32) return false;
+    return (static_cast<unsigned>(cullingMask) >> static_cast<unsigned>(layer)) & 1u;
+}
+
 engine::Matrix4 Camera::viewMatrix() const {
     const engine::Transform& t = transform();
     const engine::Vector3 eye = t.position();
@@ -40,7 +55,9 @@ void Camera::describe(engine::TypeBuilder<Camera>& t) {
         .field("nearClipPlane", &Camera::nearClipPlane)
         .field("farClipPlane", &Camera::farClipPlane)
         .field("depth", &Camera::depth)
-        .field("backgroundColor", &Camera::backgroundColor);
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("clearFlags", &Camera::clearFlags)
+        .field("cullingMask", &Camera::cullingMask);
 }
 
 } // namespace render

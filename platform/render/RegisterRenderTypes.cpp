@@ -14,6 +14,9 @@ void registerRenderTypes() {
                                                           {"Capsule", PrimitiveMesh::Capsule},
                                                           {"Cylinder", PrimitiveMesh::Cylinder},
                                                           {"Plane", PrimitiveMesh::Plane}});
+    engine::registerEnum<CameraClear>("CameraClear", {{"SolidColor", CameraClear::SolidColor},
+                                                      {"DepthOnly", CameraClear::DepthOnly},
+                                                      {"Nothing", CameraClear::Nothing}});
     engine::registerType<Camera>("Camera");
     engine::registerType<Light>("Light");
     engine::registerType<Renderer>("Renderer");

@@ -146,4 +146,52 @@ TEST_F(WindowScreenshot, ShowsTheLitBoxTheTextAndTheButtonWhereTheyBelong) {
     EXPECT_EQ(png.count(40, 500, 640, 560, white), 0);
 }
 
+TEST_F(WindowScreenshot, ALaterCameraDrawsItsOwnLayersOverTheMainView) {
+    buildScene();
+    auto* mainCamera = world.scene().find("Main Camera")->getComponent<render::Camera>();
+    constexpr int armsLayer = 8;
+    mainCamera->cullingMask = ~(1 << armsLayer);
+    // The arms: a green box in front of its own camera, far off to the side of the world.
+    auto& armsCamera = world.create("Arms Camera");
+    armsCamera.transform().setPosition({50, 0, -4});
+    auto& arms = armsCamera.addComponent<render::Camera>();
+    arms.depth = 1;
+    arms.clearFlags = render::CameraClear::DepthOnly;
+    arms.cullingMask = 1 << armsLayer;
+    auto& gun = world.create("Gun");
+    gun.setLayer(armsLayer);
+    gun.transform().setPosition({50, 0, 0});
+    gun.transform().setLocalScale({0.4f, 0.4f, 0.4f});
+    gun.addComponent<render::MeshRenderer>().material().setMainColor({0.1f, 0.9f, 0.1f, 1});
+    // On the arms layer too, in plain view of the main camera (right of the red box), which skips it.
+    auto& stray = world.create("Stray");
+    stray.setLayer(armsLayer);
+    stray.transform().setPosition({1.6f, 0, -1});
+    stray.transform().setLocalScale({0.4f, 0.4f, 0.4f});
+    stray.addComponent<render::MeshRenderer>().material().setMainColor({0.1f, 0.9f, 0.1f, 1});
+
+    sundown::window::Window window(world.engine());
+    std::string error;
+    sundown::window::WindowOptions options;
+    options.vsync = false;
+    options.sound = false;
+    if (!window.open(options, error)) GTEST_SKIP() << "no OpenGL 3.3 available here: " << error;
+    apptest::pinGraphicsDrivers();
+    engine::testing::TempDir temp;
+    sundown::window::RunOptions run;
+    run.frames = 2;
+    run.fixedDelta = true;
+    run.screenshot = temp.path() / "layers.png";
+    ASSERT_EQ(window.run(run), 0);
+
+    Png png(run.screenshot);
+    ASSERT_TRUE(png.loaded());
+    auto green = [](Rgb c) { return c.g > 90 && c.g > 2 * c.r && c.g > 2 * c.b; };
+    auto reddish = [](Rgb c) { return c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b; };
+    // The green box covers the middle of the red one, which still shows around it.
+    EXPECT_GT(png.count(620, 340, 660, 380, green), 1500);
+    EXPECT_GT(png.count(540, 300, 580, 420, reddish), 3000);
+    EXPECT_EQ(png.count(900, 300, 1060, 420, green), 0);
+}
+
 } // namespace
