@@ -77,6 +77,11 @@ struct ColliderEntry {
     engine::Vector3 center{0, 0, 0};
     // The parent the collider's object had when it joined; a new parent may mean a new body.
     const engine::Transform* parent = nullptr;
+    const engine::Transform* transform = nullptr;
+    // For an object at the root: the local values its world pose was last taken from, so an unmoved
+    // object costs three comparisons a step.
+    Pose local;
+    bool localKnown = false;
     bool trigger = false;
     bool isStatic = false;
     // The data could not make a shape; reported once, retried when the data changes.

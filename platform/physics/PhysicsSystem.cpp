@@ -231,6 +231,8 @@ void PhysicsSystem::attachCollider(ColliderEntry& e) {
     e.center = c.center;
     e.trigger = c.isTrigger;
     e.parent = c.transform().parent();
+    e.transform = &c.transform();
+    e.localKnown = false;
     Rigidbody* rb = c.isMover() ? nullptr : findBodyFor(c);
     BodyEntry* body = rb ? rb->entry_ : nullptr;
     if (body && !e.trigger) {
@@ -314,6 +316,7 @@ void PhysicsSystem::addBody(Rigidbody& rb) {
             e->key = e->collider->shapeKey();
             e->center = e->collider->center;
             e->parent = e->collider->transform().parent();
+            e->transform = &e->collider->transform();
             e->trigger = false;
             e->body = &body;
             body.children.push_back(e);
@@ -619,7 +622,8 @@ void PhysicsSystem::syncBeforeStep() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderEntry& e = *colliders_[i];
         Collider& c = *e.collider;
-        if (c.isTrigger != e.trigger || c.center != e.center || c.transform().parent() != e.parent ||
+        const engine::Transform* t = e.transform ? e.transform : &c.transform();
+        if (c.isTrigger != e.trigger || c.center != e.center || t->parent() != e.parent ||
             c.shapeKey() != e.key) {
             detachCollider(e);
             attachCollider(e);
@@ -637,6 +641,13 @@ void PhysicsSystem::syncBeforeStep() {
                     e.body->compound->updateChildTransform(e.childIndex, toBt(rel.position, rel.rotation));
             }
         } else if (e.object) {
+            if (e.localKnown && !e.parent && t->localPosition() == e.local.position &&
+                t->localRotation() == e.local.rotation && t->localScale() == e.local.scale)
+                continue;
+            if (!e.parent) {
+                e.local = {t->localPosition(), t->localRotation(), t->localScale()};
+                e.localKnown = true;
+            }
             Pose pose = colliderPose(c);
             if (pose.scale != e.pose.scale) {
                 detachCollider(e);
