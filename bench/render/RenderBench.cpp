@@ -161,7 +161,7 @@ void BM_EngineStepOnly2000RenderersAnd50CanvasElements(benchmark::State& state) 
     for (auto _ : state)
         stage.world.step(1.0f / 60.0f);
 }
-BENCHMARK(BM_EngineStepOnly2000RenderersAnd50CanvasElements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineStepOnly2000RenderersAnd50CanvasElements)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
