@@ -1,6 +1,7 @@
 #include "app/window/CanvasPainter.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
@@ -41,16 +42,25 @@ float fadeFor(const engine::GameObject& object) {
     return button && !button->interactable ? 0.5f : 1.0f;
 }
 
+// The button under the pointer lights up, and darkens while held down.
+engine::Color shade(engine::Color c, float factor) {
+    return {std::min(c.r * factor, 1.0f), std::min(c.g * factor, 1.0f), std::min(c.b * factor, 1.0f), c.a};
+}
+
 } // namespace
 
-int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list) {
+int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list, const engine::Input* pointer) {
     ImFont* font = font_ ? font_ : ImGui::GetFont();
     int painted = 0;
+    const ui::Button* hovered = pointer ? canvas.buttonAt(pointer->pointerPosition()) : nullptr;
+    const float hoverShade = pointer && pointer->getMouseButton(0) ? 0.8f : 1.15f;
     for (const ui::CanvasElement& element : canvas.layout()) {
         const engine::GameObject& object = *element.object;
         const float scale = element.scale;
         const ui::Rect& r = element.rect;
         const float fade = fadeFor(object);
+        const bool lit = hovered && &hovered->gameObject() == &object;
+        auto tone = [&](engine::Color c) { return lit ? shade(c, hoverShade) : c; };
         bool drew = false;
 
         if (const auto* slider = object.getComponent<ui::Slider>(); slider && slider->isActiveAndEnabled()) {
@@ -75,17 +85,17 @@ int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list) {
         }
         const auto* button = object.getComponent<ui::Button>();
         if (button && button->isActiveAndEnabled() && !object.getComponent<ui::Graphic>()) {
-            rect(list, r, scale, toImGui(button->faceColor, fade), 6);
+            rect(list, r, scale, toImGui(tone(button->faceColor), fade), 6);
             drew = true;
         }
         for (const auto* image : object.getComponents<ui::Image>()) {
             if (!image->isActiveAndEnabled()) continue;
-            rect(list, image->filledRect(r), scale, toImGui(image->displayedColor(), fade));
+            rect(list, image->filledRect(r), scale, toImGui(tone(image->displayedColor()), fade));
             drew = true;
         }
         for (const auto* raw : object.getComponents<ui::RawImage>()) {
             if (!raw->isActiveAndEnabled()) continue;
-            rect(list, r, scale, toImGui(raw->displayedColor(), fade));
+            rect(list, r, scale, toImGui(tone(raw->displayedColor()), fade));
             drew = true;
         }
         for (const auto* text : object.getComponents<ui::Text>()) {

@@ -3,6 +3,10 @@
 struct ImFont;
 struct ImDrawList;
 
+namespace engine {
+class Input;
+}
+
 namespace ui {
 class CanvasSystem;
 }
@@ -16,8 +20,9 @@ class CanvasPainter {
 public:
     // `font` is the game font, baked large enough to scale down cleanly; null uses ImGui's own.
     explicit CanvasPainter(ImFont* font) : font_(font) {}
-    // Paints into the background draw list; returns the number of elements painted.
-    int paint(ui::CanvasSystem& canvas, ImDrawList& list);
+    // Paints into the background draw list; returns the number of elements painted. With the
+    // engine's input, the button under the pointer is drawn lit (or pressed while held).
+    int paint(ui::CanvasSystem& canvas, ImDrawList& list, const engine::Input* pointer = nullptr);
 
 private:
     ImFont* font_;

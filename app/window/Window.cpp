@@ -168,7 +168,7 @@ void Window::draw() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ui::CanvasSystem& canvas = ui::install(engine_);
-    canvas_->paint(canvas, *ImGui::GetBackgroundDrawList());
+    canvas_->paint(canvas, *ImGui::GetBackgroundDrawList(), &engine_.input());
     OverlayPainter::paint(canvas.overlay(), canvas.pointerScale());
     inspector_.draw(engine_);
     ImGui::Render();
