@@ -111,7 +111,7 @@ TEST_F(WindowScreenshot, ShowsTheLitBoxTheTextAndTheButtonWhereTheyBelong) {
     sundown::window::WindowOptions options;
     options.vsync = false;
     options.sound = false;
-    if (!window.open(options, error)) GTEST_SKIP() << "no OpenGL 3.3 available here: " << error;
+    ASSERT_TRUE(window.open(options, error)) << error;
     apptest::pinGraphicsDrivers();
 
     engine::testing::TempDir temp;
@@ -175,7 +175,7 @@ TEST_F(WindowScreenshot, ALaterCameraDrawsItsOwnLayersOverTheMainView) {
     sundown::window::WindowOptions options;
     options.vsync = false;
     options.sound = false;
-    if (!window.open(options, error)) GTEST_SKIP() << "no OpenGL 3.3 available here: " << error;
+    ASSERT_TRUE(window.open(options, error)) << error;
     apptest::pinGraphicsDrivers();
     engine::testing::TempDir temp;
     sundown::window::RunOptions run;
