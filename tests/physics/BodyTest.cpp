@@ -220,3 +220,23 @@ TEST_F(PhysicsTest, FastSmallBodyDoesNotPassThroughAThinWall) {
     EXPECT_LT(shot.transform().position().z, 5.0f);
     EXPECT_EQ(log.count("collision-enter Plank"), 1);
 }
+
+TEST_F(PhysicsTest, ClonedProjectileCanBePushedAtOnce) {
+    // The grenade thrower's pattern: clone a template with a body and push it in the same frame.
+    engine::GameObject& grenade = box("Grenade", {0, 50, 0}, {0.2f, 0.2f, 0.2f});
+    auto& original = grenade.addComponent<Rigidbody>();
+    original.useGravity = false;
+    original.mass = 0.5f;
+    engine::GameObject& copy = engine::instantiate(grenade, {0, 10, 0}, engine::Quaternion(1, 0, 0, 0));
+    auto* body = copy.getComponent<Rigidbody>();
+    ASSERT_NE(body, &original);
+    EXPECT_TRUE(body->inWorld());
+    EXPECT_FLOAT_EQ(body->mass, 0.5f);
+
+    body->addRelativeForce({0, 0, 2}, ForceMode::Impulse);
+    fixedSteps(1);
+
+    EXPECT_NEAR(body->velocity().z, 4.0f, 1e-3f);
+    EXPECT_EQ(original.velocity(), Vector3(0));
+    EXPECT_NEAR(copy.transform().position().y, 10.0f, 1e-4f);
+}
