@@ -6,7 +6,7 @@
 namespace engine {
 
 void* Component::operator new(std::size_t size) {
-    return ComponentArena::allocate(size);
+    return ComponentArena::allocate(size, ComponentArena::currentPool());
 }
 void Component::operator delete(void* pointer, std::size_t size) noexcept {
     ComponentArena::release(pointer, size);

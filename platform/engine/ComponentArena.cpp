@@ -1,8 +1,9 @@
 #include "platform/engine/ComponentArena.h"
 
-#include <array>
-#include <memory>
+#include <cstdint>
+#include <cstdlib>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -15,58 +16,94 @@
 
 namespace engine {
 
+namespace {
+thread_local const void* scopePool = nullptr;
+}
+
+ComponentArena::PoolScope::PoolScope(const void* pool) : previous_(scopePool) {
+    scopePool = pool;
+}
+ComponentArena::PoolScope::~PoolScope() {
+    scopePool = previous_;
+}
+const void* ComponentArena::currentPool() {
+    return scopePool;
+}
+
 #ifndef SUNDOWN_PLAIN_HEAP
 namespace {
 
 constexpr std::size_t granule = 16;
-constexpr std::size_t classes = ComponentArena::largestSlot / granule;
 constexpr std::size_t blockBytes = 64 * 1024;
 
 struct FreeSlot {
     FreeSlot* next;
 };
 
-struct SizeClass {
+struct Pool {
     FreeSlot* free = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::size_t slotBytes = 0;
 };
 
-std::array<SizeClass, classes>& sizeClasses() {
+// Every block starts with this header, so a slot finds its pool from its own address.
+struct BlockHeader {
+    Pool* pool;
+};
+constexpr std::size_t headerBytes = 64;
+
+struct Pools {
+    std::unordered_map<std::uint64_t, Pool*> byKey;
+};
+
+Pools& pools() {
     // Never destroyed: components of static objects may be freed after it would be.
-    static auto* table = new std::array<SizeClass, classes>();
+    static auto* table = new Pools();
     return *table;
 }
 
-std::size_t classOf(std::size_t size) {
-    return (size + granule - 1) / granule - 1;
+std::size_t roundUp(std::size_t size) {
+    return (size + granule - 1) / granule * granule;
 }
 
-void refill(SizeClass& c, std::size_t slotBytes) {
-    auto block = std::make_unique<std::byte[]>(blockBytes);
-    std::byte* base = block.get();
-    const std::size_t count = blockBytes / slotBytes;
+Pool& poolFor(std::size_t slotBytes, const void* key) {
+    auto hash = reinterpret_cast<std::uint64_t>(key) ^ (static_cast<std::uint64_t>(slotBytes) << 48);
+    auto& map = pools().byKey;
+    auto it = map.find(hash);
+    if (it != map.end() && it->second->slotBytes == slotBytes) return *it->second;
+    auto* pool = new Pool();
+    pool->slotBytes = slotBytes;
+    map[hash] = pool;
+    return *pool;
+}
+
+void refill(Pool& pool) {
+    void* memory = std::aligned_alloc(blockBytes, blockBytes);
+    if (!memory) throw std::bad_alloc();
+    auto* header = static_cast<BlockHeader*>(memory);
+    header->pool = &pool;
+    auto* base = static_cast<std::byte*>(memory) + headerBytes;
+    const std::size_t count = (blockBytes - headerBytes) / pool.slotBytes;
     // Linked so that the lowest address is handed out first.
     for (std::size_t i = count; i-- > 0;) {
-        auto* slot = reinterpret_cast<FreeSlot*>(base + i * slotBytes);
-        slot->next = c.free;
-        c.free = slot;
+        auto* slot = reinterpret_cast<FreeSlot*>(base + i * pool.slotBytes);
+        slot->next = pool.free;
+        pool.free = slot;
     }
-    c.blocks.push_back(std::move(block));
 }
 
 } // namespace
 #endif
 
-void* ComponentArena::allocate(std::size_t size) {
+void* ComponentArena::allocate(std::size_t size, const void* key) {
 #ifdef SUNDOWN_PLAIN_HEAP
+    (void)key;
     return ::operator new(size);
 #else
     if (size == 0 || size > largestSlot) return ::operator new(size);
-    std::size_t index = classOf(size);
-    SizeClass& c = sizeClasses()[index];
-    if (!c.free) refill(c, (index + 1) * granule);
-    FreeSlot* slot = c.free;
-    c.free = slot->next;
+    Pool& pool = poolFor(roundUp(size), key);
+    if (!pool.free) refill(pool);
+    FreeSlot* slot = pool.free;
+    pool.free = slot->next;
     return slot;
 #endif
 }
@@ -81,10 +118,11 @@ void ComponentArena::release(void* pointer, std::size_t size) noexcept {
         ::operator delete(pointer);
         return;
     }
-    SizeClass& c = sizeClasses()[classOf(size)];
+    auto block = reinterpret_cast<std::uintptr_t>(pointer) & ~(static_cast<std::uintptr_t>(blockBytes) - 1);
+    Pool* pool = reinterpret_cast<BlockHeader*>(block)->pool;
     auto* slot = static_cast<FreeSlot*>(pointer);
-    slot->next = c.free;
-    c.free = slot;
+    slot->next = pool->free;
+    pool->free = slot;
 #endif
 }
 

@@ -32,6 +32,14 @@ template <class F> void guarded(Component& c, const char* what, F&& f) {
 bool isPersistentMove(const Scene* from, const Scene* to) {
     return from != to;
 }
+// Execution order first; within one order, behaviours of a class stay together (in the order the
+// classes were registered) and go by creation order.
+template <class E> bool listOrder(const E& a, const E& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.serial < b.serial;
+}
+
 } // namespace
 
 struct Engine::AsyncLoad {
@@ -218,7 +226,7 @@ void Engine::disableBehaviour(Behaviour& b) {
 void Engine::queueStart(Behaviour& b) {
     if (b.startQueued_) return;
     b.startQueued_ = true;
-    startQueue_.push_back({b.type().executionOrder(), b.serial_, &b});
+    startQueue_.push_back({b.type().executionOrder(), b.type().rank(), b.serial_, &b});
 }
 
 void Engine::runStartPhase() {
@@ -252,11 +260,8 @@ void Engine::runStartPhase() {
 
 void Engine::listAdd(ListKind kind, Behaviour& b) {
     CallbackList& list = lists_[kind];
-    Entry e{b.type().executionOrder(), b.serial_, &b};
-    if (!list.entries.empty()) {
-        const Entry& last = list.entries.back();
-        if (last.order > e.order || (last.order == e.order && last.serial > e.serial)) list.unsorted = true;
-    }
+    Entry e{b.type().executionOrder(), b.type().rank(), b.serial_, &b};
+    if (!list.entries.empty() && listOrder<Entry>(e, list.entries.back())) list.unsorted = true;
     b.listSlot_[kind] = static_cast<int>(list.entries.size());
     list.entries.push_back(e);
 }
@@ -275,28 +280,34 @@ void Engine::tidy(CallbackList& list, ListKind kind) {
     auto& v = list.entries;
     v.erase(std::remove_if(v.begin(), v.end(), [](const Entry& e) { return e.behaviour == nullptr; }),
             v.end());
-    if (list.unsorted)
-        std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) {
-            return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-        });
+    if (list.unsorted) std::stable_sort(v.begin(), v.end(), listOrder<Entry>);
     for (std::size_t i = 0; i < v.size(); ++i)
         v[i].behaviour->listSlot_[kind] = static_cast<int>(i);
     list.holes = 0;
     list.unsorted = false;
 }
 
-template <class F> void Engine::runList(ListKind kind, F&& call) {
+void Engine::runList(ListKind kind) {
     CallbackList& list = lists_[kind];
     tidy(list, kind);
     const std::size_t count = list.entries.size();
+    // Entries come in runs of one class; each run calls that class's callback directly.
+    std::uint32_t runRank = 0;
+    TypeInfo::Callback call = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list.entries[i].behaviour;
+        const Entry& e = list.entries[i];
+        Behaviour* b = e.behaviour;
         if (!b) continue;
+        if (e.rank != runRank || !call) {
+            runRank = e.rank;
+            call = b->type().callback(kind);
+            if (!call) continue;
+        }
         try {
             call(b);
-        } catch (const std::exception& e) {
+        } catch (const std::exception& ex) {
             Log::logError("callback of " + b->type().name() + " on '" + b->gameObject().name() +
-                          "' failed: " + e.what());
+                          "' failed: " + ex.what());
         } catch (...) {
             Log::logError("callback of " + b->type().name() + " on '" + b->gameObject().name() + "' failed");
         }
@@ -576,7 +587,7 @@ void Engine::step(float realDelta) {
     runStartPhase();
     // 4. Fixed steps.
     while (time_.nextFixedStep()) {
-        runList(FixedList, [](Behaviour* b) { b->fixedUpdate(); });
+        runList(FixedList);
         for (auto& s : subsystems_)
             s->fixedStep(time_.fixedDeltaTime());
         routines_->runFixedStep();
@@ -589,17 +600,17 @@ void Engine::step(float realDelta) {
     // 6. Delayed calls.
     delayedCalls_->runDue(time_.time());
     // 7. Update.
-    runList(UpdateList, [](Behaviour* b) { b->update(); });
+    runList(UpdateList);
     // 8. Routines.
     routines_->runFramePhase();
     // 9. Late update and the packages.
-    runList(LateList, [](Behaviour* b) { b->lateUpdate(); });
+    runList(LateList);
     for (auto& s : subsystems_)
         s->lateFrame(time_.deltaTime());
     // 10. Drawing and the overlay.
     for (auto& s : subsystems_)
         s->draw();
-    runList(GuiList, [](Behaviour* b) { b->onGUI(); });
+    runList(GuiList);
     for (auto& s : subsystems_)
         s->afterGUI();
     // 11. End of frame.
@@ -611,7 +622,7 @@ void Engine::step(float realDelta) {
 }
 
 void Engine::runUpdatePhaseForBenchmark() {
-    runList(UpdateList, [](Behaviour* b) { b->update(); });
+    runList(UpdateList);
 }
 
 // ---- calls and notifications ----------------------------------------------------------------------

@@ -119,6 +119,7 @@ private:
     enum ListKind { UpdateList, FixedList, LateList, GuiList };
     struct Entry {
         int order;
+        std::uint32_t rank;
         std::uint64_t serial;
         Behaviour* behaviour;
     };
@@ -143,7 +144,7 @@ private:
     void listAdd(ListKind kind, Behaviour& b);
     void listRemove(ListKind kind, Behaviour& b);
     void tidy(CallbackList& list, ListKind kind);
-    template <class F> void runList(ListKind kind, F&& call);
+    void runList(ListKind kind);
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void queueStart(Behaviour& b);

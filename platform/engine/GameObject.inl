@@ -2,6 +2,7 @@
 
 // Template parts of GameObject.h.
 
+#include "platform/engine/ComponentArena.h"
 #include "platform/engine/Reflection.h"
 
 namespace engine {
@@ -9,7 +10,11 @@ namespace engine {
 template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    std::unique_ptr<T> component;
+    {
+        ComponentArena::PoolScope pool(&typeOf<T>());
+        component = std::make_unique<T>(std::forward<Args>(args)...);
+    }
     T& ref = *component;
     attach(std::move(component), typeOf<T>());
     return ref;

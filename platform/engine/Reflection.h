@@ -13,6 +13,7 @@
 //   engine::registerType<Spinner>("Spinner");   // in the subsystem's register…() function
 
 #include "platform/engine/Codec.h"
+#include "platform/engine/ComponentArena.h"
 #include "platform/engine/TypeInfo.h"
 
 #include <cxxabi.h>

@@ -34,7 +34,10 @@ template <class T> void fillType(TypeInfo& info) {
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind_ = std::is_base_of_v<Behaviour, T> ? TypeInfo::Kind::Behaviour : TypeInfo::Kind::Component;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            info.factory_ = [] { return std::unique_ptr<Component>(new T()); };
+            info.factory_ = [] {
+                ComponentArena::PoolScope pool(&typeOf<T>());
+                return std::unique_ptr<Component>(new T());
+            };
         }
     }
     if constexpr (std::is_base_of_v<Behaviour, T>) {
@@ -43,6 +46,13 @@ template <class T> void fillType(TypeInfo& info) {
         info.hasFixedUpdate_ = !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
         info.hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>;
         info.hasOnGUI_ = !std::is_same_v<decltype(&T::onGUI), void (Behaviour::*)()>;
+        // Qualified calls: the list holds objects of exactly this class, so no virtual dispatch.
+        if constexpr (!std::is_abstract_v<T>) {
+            info.callbacks_[0] = [](Behaviour* b) { static_cast<T*>(b)->T::update(); };
+            info.callbacks_[1] = [](Behaviour* b) { static_cast<T*>(b)->T::fixedUpdate(); };
+            info.callbacks_[2] = [](Behaviour* b) { static_cast<T*>(b)->T::lateUpdate(); };
+            info.callbacks_[3] = [](Behaviour* b) { static_cast<T*>(b)->T::onGUI(); };
+        }
     }
     if constexpr (Described<T>) {
         TypeBuilder<T> builder(info);

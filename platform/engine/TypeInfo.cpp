@@ -119,6 +119,7 @@ TypeInfo& TypeRegistry::insert(std::type_index type, std::string name) {
     if (r.byName.count(name)) Log::logError("two types registered under the name \"" + name + "\"");
     auto info = std::make_unique<TypeInfo>();
     info->name_ = name;
+    info->rank_ = static_cast<std::uint32_t>(r.byType.size() + 1);
     TypeInfo& ref = *info;
     r.byName[name] = std::move(info);
     r.byType[type] = &ref;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ namespace engine {
 
 using Json = nlohmann::json;
 
+class Behaviour;
 class Component;
 class Object;
 class GameObject;
@@ -81,6 +83,12 @@ public:
     bool hasFixedUpdate() const { return hasFixedUpdate_; }
     bool hasLateUpdate() const { return hasLateUpdate_; }
     bool hasOnGUI() const { return hasOnGUI_; }
+    // Registration order; the per-frame lists keep behaviours of one class together by it.
+    std::uint32_t rank() const { return rank_; }
+    // The class's own per-frame callbacks, called without virtual dispatch (index: update, fixed
+    // update, late update, onGUI).
+    using Callback = void (*)(Behaviour*);
+    Callback callback(int phase) const { return callbacks_[phase]; }
 
 private:
     template <class T> friend class TypeBuilder;
@@ -105,6 +113,8 @@ private:
     bool hasFixedUpdate_ = false;
     bool hasLateUpdate_ = false;
     bool hasOnGUI_ = false;
+    std::uint32_t rank_ = 0;
+    Callback callbacks_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // Names of an enumeration's values, for scene data.
