@@ -4,6 +4,7 @@
 // created. A field of any type with a Codec can be described; lists, references, enums and described
 // records compose.
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/TypeInfo.h"

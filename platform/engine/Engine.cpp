@@ -226,7 +226,7 @@ void Engine::disableBehaviour(Behaviour& b) {
 void Engine::queueStart(Behaviour& b) {
     if (b.startQueued_) return;
     b.startQueued_ = true;
-    startQueue_.push_back({b.type().executionOrder(), b.type().rank(), b.serial_, &b});
+    startQueue_.push_back({b.type().executionOrder(), b.type().rank(), b.serial_, &b, b.handle()});
 }
 
 void Engine::runStartPhase() {
@@ -238,9 +238,12 @@ void Engine::runStartPhase() {
             return a.order != b.order ? a.order < b.order : a.serial < b.serial;
         });
         for (const Entry& e : batch)
-            e.behaviour->startQueued_ = false;
+            if (e.behaviour) e.behaviour->startQueued_ = false;
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            Behaviour* b = batch[i].behaviour;
+            // Looked up again by handle: an earlier start may have destroyed it outright.
+            Behaviour* b = batch[i].behaviour
+                               ? static_cast<Behaviour*>(ObjectRegistry::resolve(batch[i].handle))
+                               : nullptr;
             if (!b) continue;
             if (!b->live_ || b->started_ || b->isDestroying()) continue;
             b->started_ = true;
@@ -260,7 +263,7 @@ void Engine::runStartPhase() {
 
 void Engine::listAdd(ListKind kind, Behaviour& b) {
     CallbackList& list = lists_[kind];
-    Entry e{b.type().executionOrder(), b.type().rank(), b.serial_, &b};
+    Entry e{b.type().executionOrder(), b.type().rank(), b.serial_, &b, b.handle()};
     if (!list.entries.empty() && listOrder<Entry>(e, list.entries.back())) list.unsorted = true;
     b.listSlot_[kind] = static_cast<int>(list.entries.size());
     list.entries.push_back(e);

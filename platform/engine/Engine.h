@@ -122,6 +122,7 @@ private:
         std::uint32_t rank;
         std::uint64_t serial;
         Behaviour* behaviour;
+        ObjectRegistry::Handle handle;
     };
     struct CallbackList {
         std::vector<Entry> entries;

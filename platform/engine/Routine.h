@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/ComponentArena.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,13 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from the component arena's routine pools: routines started together sit
+        // together, and resuming them walks memory in order.
+        static void* operator new(std::size_t size) { return ComponentArena::allocate(size, &framePool); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            ComponentArena::release(frame, size);
+        }
+        static inline const char framePool = 0;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

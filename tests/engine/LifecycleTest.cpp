@@ -232,3 +232,41 @@ TEST_F(Lifecycle, FindObjectOfTypeSeesOnlyActiveObjects) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lifecycle, LoadingASceneBeforeAFreshBehaviourStartedIsSafe) {
+    world.create("A").addComponent<Recorder>();
+    ASSERT_TRUE(world.loadScene(R"({ "format": 1, "objects": [ { "name": "B" } ] })"));
+    world.step();
+    EXPECT_EQ(enginetest::linesWith("start").size(), 0u);
+    EXPECT_EQ(journal().back(), "r.onDestroy");
+}
+
+} // namespace
+
+namespace {
+
+// Destroys another object outright from its start.
+class Destroyer : public Behaviour {
+public:
+    GameObject* victim = nullptr;
+    void start() override { destroyImmediate(victim); }
+};
+
+TEST_F(Lifecycle, DestroyingOutrightBeforeOrDuringTheStartPhaseIsSafe) {
+    GameObject& early = world.create("Early");
+    GameObject& late = world.create("Late");
+    auto& destroyer = early.addComponent<Destroyer>();
+    late.addComponent<Recorder>().label = "late";
+    destroyer.victim = &late;
+    GameObject& gone = world.create("Gone");
+    gone.addComponent<Recorder>().label = "gone";
+    destroyImmediate(&gone);
+    journal().clear();
+    world.step();
+    EXPECT_TRUE(enginetest::linesWith("start").empty()) << "neither destroyed behaviour starts";
+    EXPECT_EQ(world.scene().find("Late"), nullptr);
+}
+
+} // namespace
