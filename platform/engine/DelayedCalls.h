@@ -23,7 +23,7 @@ public:
     bool isPending(const Behaviour& target) const;
     // Runs every call due at or before `now`, in due order (ties in the order they were asked for).
     void runDue(double now);
-    std::size_t size() const { return heap_.size(); }
+    std::size_t size() const { return pending_.size(); }
 
 private:
     struct Call {
@@ -35,10 +35,13 @@ private:
         double repeatRate;
         bool cancelled;
     };
-    static bool later(const Call& a, const Call& b) {
-        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    static bool earlier(const Call& a, const Call& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     }
-    std::vector<Call> heap_;
+    // Unsorted; the due ones are picked out and sorted when their time comes.
+    std::vector<Call> pending_;
+    std::vector<Call> due_;
+    double earliest_ = 0;
     std::uint64_t nextSequence_ = 1;
 };
 

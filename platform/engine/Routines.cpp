@@ -177,16 +177,21 @@ void Routines::stopAll(Behaviour& owner) {
 
 bool Routines::ready(State& s) {
     if (s.frameQueued >= time_.frameCount()) return false;
-    RoutineWait& wait = s.coroutine.promise().wait;
     switch (s.waiting) {
+    case RoutineWait::Kind::NextFrame:
+        return true;
     case RoutineWait::Kind::Seconds:
         return time_.time() >= s.wakeAt;
     case RoutineWait::Kind::RealSeconds:
         return time_.unscaledTime() >= s.wakeAt;
-    case RoutineWait::Kind::Until:
-        return !wait.condition || wait.condition();
-    case RoutineWait::Kind::While:
-        return !wait.condition || !wait.condition();
+    case RoutineWait::Kind::Until: {
+        auto& condition = s.coroutine.promise().wait.condition;
+        return !condition || condition();
+    }
+    case RoutineWait::Kind::While: {
+        auto& condition = s.coroutine.promise().wait.condition;
+        return !condition || !condition();
+    }
     default:
         return true;
     }
@@ -198,8 +203,9 @@ void Routines::runQueue(std::vector<RoutineHandle>& queue, bool checkWait) {
     std::vector<RoutineHandle> batch;
     batch.swap(scratch_);
     for (RoutineHandle h : batch) {
-        if (!isRunning(h)) continue;
+        // Inline form of isRunning: this loop is the hot path of every waiting routine.
         State& s = states_[h.slot];
+        if (!s.inUse || s.generation != h.generation) continue;
         if (checkWait && !ready(s)) {
             queue.push_back(h);
             continue;

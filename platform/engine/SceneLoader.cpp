@@ -306,7 +306,13 @@ private:
         const Json& object = *info.json;
         for (auto& [key, value] : object.items())
             if (!objectKeys.count(key)) fail(info.path, "unknown key \"" + key + "\"");
-        location = file_ + ": " + info.path;
+        // Built once per object and extended in place per field: no allocation per field.
+        location.assign(file_).append(": ").append(info.path);
+        const std::size_t objectPlace = location.size();
+        auto place = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+            location.resize(objectPlace);
+            location.append(": ").append(a).append(b).append(c);
+        };
         if (object.contains("tag") && !object["tag"].is_string()) fail(info.path, "\"tag\" must be a string");
         if (object.contains("active") && !object["active"].is_boolean())
             fail(info.path, "\"active\" must be true or false");
@@ -317,15 +323,15 @@ private:
                 fail(info.path, "\"layer\" must be a layer name or an index 0..31, not " + l.dump());
         }
         if (object.contains("position")) {
-            location = file_ + ": " + info.path + ": position";
+            place("position");
             detail::checkNumbers(object["position"], 3, 3, "position", *this);
         }
         if (object.contains("scale")) {
-            location = file_ + ": " + info.path + ": scale";
+            place("scale");
             detail::checkNumbers(object["scale"], 3, 3, "scale", *this);
         }
         if (object.contains("rotation")) {
-            location = file_ + ": " + info.path + ": rotation";
+            place("rotation");
             detail::checkNumbers(object["rotation"], 3, 4, "rotation", *this);
         }
         if (!object.contains("components")) return;
@@ -350,7 +356,7 @@ private:
             }
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
-                location = file_ + ": " + info.path + ": " + typeName + "." + key;
+                place(typeName, ".", key);
                 if (key == "enabled") {
                     if (!value.is_boolean()) error("expected bool, got " + detail::jsonKind(value));
                     continue;
