@@ -16,6 +16,9 @@ struct RoutineWait {
     double seconds = 0;
     std::function<bool()> condition;
     std::coroutine_handle<> child;
+    // Filled in by the scheduler when the routine starts waiting.
+    double wakeAt = 0;
+    long long frameQueued = 0;
     // Leaves the condition alone: resetting it on every wait would cost more than the wait.
     void set(Kind k, double s) {
         kind = k;

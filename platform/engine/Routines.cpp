@@ -92,16 +92,16 @@ void Routines::resume(std::uint32_t slot) {
 
 void Routines::file(std::uint32_t slot) {
     State& s = states_[slot];
-    const RoutineWait& wait = s.coroutine.promise().wait;
+    RoutineWait& wait = s.coroutine.promise().wait;
     s.waiting = wait.kind;
-    s.frameQueued = time_.frameCount();
+    wait.frameQueued = time_.frameCount();
     switch (wait.kind) {
     case RoutineWait::Kind::Seconds:
-        s.wakeAt = time_.time() + wait.seconds;
+        wait.wakeAt = time_.time() + wait.seconds;
         frameQueue_.push_back(handleOf(slot));
         break;
     case RoutineWait::Kind::RealSeconds:
-        s.wakeAt = time_.unscaledTime() + wait.seconds;
+        wait.wakeAt = time_.unscaledTime() + wait.seconds;
         frameQueue_.push_back(handleOf(slot));
         break;
     case RoutineWait::Kind::EndOfFrame:
@@ -158,8 +158,9 @@ void Routines::stopSlot(std::uint32_t slot, bool resumeParent) {
         // The routine that waited on this one goes on in the next frame.
         states_[parent].child = 0;
         states_[parent].waiting = RoutineWait::Kind::NextFrame;
-        states_[parent].frameQueued = time_.frameCount();
-        states_[parent].coroutine.promise().wait.set(RoutineWait::Kind::NextFrame, 0);
+        RoutineWait& wait = states_[parent].coroutine.promise().wait;
+        wait.set(RoutineWait::Kind::NextFrame, 0);
+        wait.frameQueued = time_.frameCount();
         frameQueue_.push_back(handleOf(parent));
     }
 }
@@ -176,22 +177,19 @@ void Routines::stopAll(Behaviour& owner) {
 }
 
 bool Routines::ready(State& s) {
-    if (s.frameQueued >= time_.frameCount()) return false;
+    const RoutineWait& wait = s.coroutine.promise().wait;
+    if (wait.frameQueued >= time_.frameCount()) return false;
     switch (s.waiting) {
     case RoutineWait::Kind::NextFrame:
         return true;
     case RoutineWait::Kind::Seconds:
-        return time_.time() >= s.wakeAt;
+        return time_.time() >= wait.wakeAt;
     case RoutineWait::Kind::RealSeconds:
-        return time_.unscaledTime() >= s.wakeAt;
-    case RoutineWait::Kind::Until: {
-        auto& condition = s.coroutine.promise().wait.condition;
-        return !condition || condition();
-    }
-    case RoutineWait::Kind::While: {
-        auto& condition = s.coroutine.promise().wait.condition;
-        return !condition || !condition();
-    }
+        return time_.unscaledTime() >= wait.wakeAt;
+    case RoutineWait::Kind::Until:
+        return !wait.condition || wait.condition();
+    case RoutineWait::Kind::While:
+        return !wait.condition || !wait.condition();
     default:
         return true;
     }

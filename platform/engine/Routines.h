@@ -32,14 +32,13 @@ public:
 
 private:
     struct State {
+        // Kept small (the wake-up time lives in the routine's own frame): the scheduler walks these.
         Routine::Handle coroutine;
         Behaviour* owner = nullptr;
         std::uint32_t generation = 1;
-        RoutineWait::Kind waiting = RoutineWait::Kind::None;
-        double wakeAt = 0;
-        long long frameQueued = 0;
         std::uint32_t parent = 0; // slot of the routine waiting on this one
         std::uint32_t child = 0;  // slot of the routine this one waits on
+        RoutineWait::Kind waiting = RoutineWait::Kind::None;
         bool inUse = false;
         bool running = false;
         bool stopRequested = false;
