@@ -298,6 +298,17 @@ void SceneLoad(benchmark::State& state) {
 }
 BENCHMARK(SceneLoad)->Unit(benchmark::kMillisecond);
 
+// The share of reading the text alone.
+void SceneLoadParseOnly(benchmark::State& state) {
+    std::string text = generatedScene(2000, 5);
+    for (auto _ : state) {
+        std::string error;
+        auto data = SceneLoader::parse(text, "bench", error);
+        benchmark::DoNotOptimize(data.get());
+    }
+}
+BENCHMARK(SceneLoadParseOnly)->Unit(benchmark::kMillisecond);
+
 // Baseline: the same objects and components made in code, started, with no file to read.
 void SceneLoadBaselineInCode(benchmark::State& state) {
     engine::testing::World world;
