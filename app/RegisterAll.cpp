@@ -109,8 +109,10 @@ void installSystems(engine::Engine& engine, bool headless) {
     nav::install(engine);
 #endif
 #ifdef HAVE_SUNDOWN_AUDIO
-    if (headless) audio::install(engine, std::make_unique<audio::NullAudioBackend>());
-    else audio::install(engine, audio::openDeviceBackend());
+    if (headless)
+        audio::install(engine, std::make_unique<audio::NullAudioBackend>());
+    else
+        audio::install(engine, audio::openDeviceBackend());
 #endif
 #ifdef HAVE_SUNDOWN_RENDER
     render::install(engine);

@@ -6,8 +6,12 @@
 
 namespace app {
 
-void SampleLogger::awake() { engine::Log::log(name() + ": awake"); }
-void SampleLogger::onEnable() { engine::Log::log(name() + ": onEnable"); }
+void SampleLogger::awake() {
+    engine::Log::log(name() + ": awake");
+}
+void SampleLogger::onEnable() {
+    engine::Log::log(name() + ": onEnable");
+}
 
 void SampleLogger::start() {
     engine::Log::log(name() + ": start");
@@ -15,11 +19,16 @@ void SampleLogger::start() {
     startRoutine(Countdown());
 }
 
-void SampleLogger::onDisable() { engine::Log::log(name() + ": onDisable"); }
-void SampleLogger::onDestroy() { engine::Log::log(name() + ": onDestroy"); }
+void SampleLogger::onDisable() {
+    engine::Log::log(name() + ": onDisable");
+}
+void SampleLogger::onDestroy() {
+    engine::Log::log(name() + ": onDestroy");
+}
 
 void SampleLogger::Announce() {
-    engine::Log::log(name() + ": " + greeting + " (delayed call at " + std::to_string(engine::time().time()) + " s)");
+    engine::Log::log(name() + ": " + greeting + " (delayed call at " + std::to_string(engine::time().time()) +
+                     " s)");
 }
 
 engine::Routine SampleLogger::Countdown() {
