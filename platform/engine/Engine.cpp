@@ -82,6 +82,9 @@ Engine::~Engine() {
     while (!scenes_loaded_.empty()) {
         Scene& s = *scenes_loaded_.back();
         unloadScene(s);
+        // Callbacks of the scenes still to go may ask for the active scene.
+        if (active_ == &s) active_ = scenes_.active_ = persistent_;
+        if (persistent_ == &s) active_ = scenes_.active_ = persistent_ = nullptr;
         scenes_loaded_.pop_back();
     }
     templates_.clear();
@@ -106,27 +109,17 @@ bool Engine::exists() {
 std::vector<Scene*> Engine::loadedScenes() {
     std::vector<Scene*> out;
     // The active scene first, then the rest in load order, persistent last.
-    out.push_back(active_);
+    if (active_) out.push_back(active_);
     for (auto& s : scenes_loaded_)
         if (s.get() != active_ && s.get() != persistent_) out.push_back(s.get());
-    if (persistent_ != active_) out.push_back(persistent_);
+    if (persistent_ && persistent_ != active_) out.push_back(persistent_);
     return out;
 }
 
 Scene& Engine::createScene(std::string name, int buildIndex) {
-    Scene* old = active_;
     auto scene = std::make_unique<Scene>(std::move(name), buildIndex);
     Scene& ref = *scene;
-    scenes_loaded_.push_back(std::move(scene));
-    active_ = &ref;
-    scenes_.active_ = active_;
-    if (old && old != persistent_) {
-        unloadScene(*old);
-        scenes_loaded_.erase(std::remove_if(scenes_loaded_.begin(), scenes_loaded_.end(),
-                                            [&](auto& s) { return s.get() == old; }),
-                             scenes_loaded_.end());
-    }
-    runInScene(ref);
+    replaceActiveScene(std::move(scene));
     return ref;
 }
 
