@@ -22,7 +22,8 @@ class Value;
 // disabled); onEnable right after it when enabled; start once, before the first update, in the start
 // phase of the next frame; onDisable when the behaviour or its object is switched off; onDestroy last.
 // A class may declare `static constexpr int executionOrder = N;` (default 0) to sort start and the
-// per-frame callbacks; ties go by creation order.
+// per-frame callbacks. Ties in start go by creation order; ties in update, fixedUpdate, lateUpdate
+// and onGUI go class by class (in registration order), then by creation order within a class.
 class Behaviour : public Component {
 public:
     static constexpr int executionOrder = 0;
