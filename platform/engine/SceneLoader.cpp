@@ -8,6 +8,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Scene.h"
 
+#include <deque>
 #include <filesystem>
 #include <set>
 #include <unordered_map>
@@ -398,53 +399,81 @@ public:
             auto it = byId_.find(text.substr(1));
             return it == byId_.end() ? nullptr : it->second;
         }
-        auto it = byPath_.find(absolutePath(text, base_));
+        auto it = byPath_.find(absolutePath(text, *base_));
         return it == byPath_.end() ? nullptr : it->second;
     }
 
     void buildObjects(const Json& objects, GameObject* parent, const std::string& parentPath,
                       const std::string& base) {
         for (const Json& j : objects) {
-            std::string name = j["name"].get<std::string>();
+            // One pass over the object's keys; the file has been validated already.
+            const Json *id = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr,
+                       *position = nullptr, *rotation = nullptr, *scale = nullptr, *components = nullptr,
+                       *children = nullptr;
+            bool instance = false;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const std::string& key = it.key();
+                if (key == "id")
+                    id = &*it;
+                else if (key == "tag")
+                    tag = &*it;
+                else if (key == "layer")
+                    layer = &*it;
+                else if (key == "active")
+                    active = &*it;
+                else if (key == "position")
+                    position = &*it;
+                else if (key == "rotation")
+                    rotation = &*it;
+                else if (key == "scale")
+                    scale = &*it;
+                else if (key == "components")
+                    components = &*it;
+                else if (key == "children")
+                    children = &*it;
+                else if (key == "$instance")
+                    instance = true;
+            }
+            const std::string& name = j["name"].get_ref<const std::string&>();
             std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-            std::string myBase = j.contains("$instance") ? path
-                                 : base.empty()          ? path.substr(0, path.find('/'))
-                                                         : base;
+            const std::string& myBase = instance       ? bases_.emplace_back(path)
+                                        : base.empty() ? bases_.emplace_back(path.substr(0, path.find('/')))
+                                                       : base;
             GameObject& g = scene_.createObject(name, parent);
-            if (!byPath_.count(path)) byPath_[path] = &g;
-            if (j.contains("id")) byId_[j["id"].get<std::string>()] = &g;
-            if (j.contains("tag")) g.setTag(j["tag"].get<std::string>());
-            if (j.contains("layer"))
-                g.setLayer(j["layer"].is_string() ? Layers::nameToLayer(j["layer"].get<std::string>())
-                                                  : j["layer"].get<int>());
-            if (j.contains("active")) g.setActive(j["active"].get<bool>());
+            if (id) byId_[id->get<std::string>()] = &g;
+            if (tag) g.setTag(tag->get<std::string>());
+            if (layer)
+                g.setLayer(layer->is_string() ? Layers::nameToLayer(layer->get<std::string>())
+                                              : layer->get<int>());
+            if (active) g.setActive(active->get<bool>());
             Transform& t = g.transform();
             ReadContext& self = *this;
-            if (j.contains("position")) {
+            if (position) {
                 Vector3 p;
-                Codec<Vector3>::read(j["position"], p, self);
+                Codec<Vector3>::read(*position, p, self);
                 t.setLocalPosition(p);
             }
-            if (j.contains("rotation")) {
+            if (rotation) {
                 Quaternion q;
-                Codec<Quaternion>::read(j["rotation"], q, self);
+                Codec<Quaternion>::read(*rotation, q, self);
                 t.setLocalRotation(q);
             }
-            if (j.contains("scale")) {
-                Vector3 s;
-                Codec<Vector3>::read(j["scale"], s, self);
-                t.setLocalScale(s);
+            if (scale) {
+                Vector3 v;
+                Codec<Vector3>::read(*scale, v, self);
+                t.setLocalScale(v);
             }
-            if (j.contains("components"))
-                for (const Json& c : j["components"]) {
-                    const TypeInfo* type = TypeRegistry::find(c["type"].get<std::string>());
+            if (components)
+                for (const Json& c : *components) {
+                    const TypeInfo* type = TypeRegistry::find(c["type"].get_ref<const std::string&>());
                     if (!type) continue;
                     Component* component = &g.addComponentFromClone(type->create(), *type);
                     if (auto* b = dynamic_cast<Behaviour*>(component); b && c.contains("enabled"))
                         b->setEnabled(c["enabled"].get<bool>());
-                    pending_.push_back({component, &c, myBase});
+                    pending_.push_back({component, &c, &myBase});
                 }
-            if (j.contains("children")) buildObjects(j["children"], &g, path, myBase);
+            if (children) buildObjects(*children, &g, path, myBase);
+            byPath_.try_emplace(std::move(path), &g);
         }
     }
 
@@ -471,13 +500,16 @@ private:
     struct Pending {
         Component* component;
         const Json* json;
-        std::string base;
+        const std::string* base;
     };
     Scene& scene_;
     std::unordered_map<std::string, GameObject*> byPath_;
     std::unordered_map<std::string, GameObject*> byId_;
     std::vector<Pending> pending_;
-    std::string base_;
+    // Paths of template roots, kept while fields are read (a deque never moves its strings).
+    std::deque<std::string> bases_;
+    const std::string* base_ = &noBase_;
+    std::string noBase_;
 };
 
 std::string joinErrors(const std::vector<std::string>& errors) {
