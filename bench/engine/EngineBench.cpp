@@ -199,11 +199,15 @@ BareTask bareLoop(long long& turns) {
     }
 }
 void RoutineBaselineBareResume(benchmark::State& state) {
+    // The same behaviours' counters, so both sides touch the same memory for the work itself.
+    engine::testing::World world;
     const int count = 10'000;
-    std::vector<long long> turns(count);
-    std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
+    std::vector<Looper*> loopers;
     for (int i = 0; i < count; ++i)
-        handles.push_back(bareLoop(turns[static_cast<std::size_t>(i)]).h);
+        loopers.push_back(&world.create("l").addComponent<Looper>());
+    std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
+    for (Looper* l : loopers)
+        handles.push_back(bareLoop(l->turns).h);
     for (auto _ : state)
         for (auto h : handles)
             h.resume();
