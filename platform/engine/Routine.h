@@ -14,15 +14,16 @@ struct RoutineWait {
     enum class Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, FixedStep, Until, While, Child };
     Kind kind = Kind::None;
     double seconds = 0;
-    std::function<bool()> condition;
+    // Points into the awaiting WaitUntil/WaitWhile, which lives in the frame while it waits.
+    const std::function<bool()>* condition = nullptr;
     std::coroutine_handle<> child;
     // Filled in by the scheduler when the routine starts waiting.
     double wakeAt = 0;
     long long frameQueued = 0;
-    // Leaves the condition alone: resetting it on every wait would cost more than the wait.
     void set(Kind k, double s) {
         kind = k;
         seconds = s;
+        condition = nullptr;
     }
 };
 
@@ -151,7 +152,7 @@ struct WaitUntil {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         h.promise().wait.set(RoutineWait::Kind::Until, 0);
-        h.promise().wait.condition = std::move(condition);
+        h.promise().wait.condition = &condition;
     }
     void await_resume() const noexcept {}
 };
@@ -162,7 +163,7 @@ struct WaitWhile {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         h.promise().wait.set(RoutineWait::Kind::While, 0);
-        h.promise().wait.condition = std::move(condition);
+        h.promise().wait.condition = &condition;
     }
     void await_resume() const noexcept {}
 };

@@ -187,9 +187,9 @@ bool Routines::ready(State& s) {
     case RoutineWait::Kind::RealSeconds:
         return time_.unscaledTime() >= wait.wakeAt;
     case RoutineWait::Kind::Until:
-        return !wait.condition || wait.condition();
+        return !wait.condition || !*wait.condition || (*wait.condition)();
     case RoutineWait::Kind::While:
-        return !wait.condition || !wait.condition();
+        return !wait.condition || !*wait.condition || !(*wait.condition)();
     default:
         return true;
     }
