@@ -12,7 +12,6 @@ public:
         why = "a data asset cannot refer to scene objects";
         return false;
     }
-    bool templateExists(const std::string&) override { return false; }
 };
 
 class AssetRead : public engine::ReadContext {

@@ -28,7 +28,6 @@ public:
     // Whether the reference names an object of the file (or the scene being read); when it does
     // and `componentType` is not null, whether that object declares a component of that type.
     virtual bool referenceExists(const Json& reference, const TypeInfo* componentType, std::string& why) = 0;
-    virtual bool templateExists(const std::string& name) = 0;
 
     // The place being checked, for error messages: "file: object path: field".
     std::string location;

@@ -29,9 +29,6 @@ template <class F> void guarded(Component& c, const char* what, F&& f) {
     }
 }
 
-bool isPersistentMove(const Scene* from, const Scene* to) {
-    return from != to;
-}
 // Execution order first; within one order, behaviours of a class stay together (in the order the
 // classes were registered) and go by creation order.
 template <class E> bool listOrder(const E& a, const E& b) {
@@ -460,7 +457,7 @@ void Engine::moveToPersistent(GameObject& object) {
         return;
     }
     Scene& from = object.scene();
-    if (!isPersistentMove(&from, persistent_)) return;
+    if (&from == persistent_) return;
     from.removeRoot(object);
     std::vector<Transform*> stack{&object.transform()};
     while (!stack.empty()) {

@@ -165,8 +165,6 @@ public:
         return true;
     }
 
-    bool templateExists(const std::string& name) override { return templateRoot(name) != nullptr; }
-
     void fail(const std::string& path, const std::string& message) {
         errors.push_back(file_ + ": " + path + ": " + message);
     }
@@ -635,10 +633,6 @@ GameObject* SceneLoader::templateObject(const std::string& name) {
     GameObject* root = store.rootObjects().back();
     templates[name] = Ref<GameObject>(root);
     return root;
-}
-
-void SceneLoader::clearTemplates() {
-    if (Engine::exists()) Engine::current().templates().clear();
 }
 
 namespace {

@@ -51,7 +51,6 @@ public:
     // The template content/templates/<name>.json as a stored, never-active object (built on first
     // use); null, with a logged error, if it is missing or invalid.
     static GameObject* templateObject(const std::string& name);
-    static void clearTemplates();
 
     // Copies an object and its subtree into `scene` under `parent`; references inside the subtree
     // point at the copies. The copy is activated at the end if it and its parent chain are active.
