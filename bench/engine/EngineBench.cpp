@@ -164,7 +164,7 @@ struct Looper : Behaviour {
 
 void RoutineResume(benchmark::State& state) {
     engine::testing::World world;
-    const int count = 10'000;
+    const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto& l = world.create("l").addComponent<Looper>();
         l.startRoutine(l.Loop());
@@ -179,7 +179,7 @@ void RoutineResume(benchmark::State& state) {
         static_cast<double>(state.iterations() * count),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
-BENCHMARK(RoutineResume)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoutineResume)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 // Baseline: resuming the same kind of coroutine frames by hand, with no scheduling.
 struct BareTask {
