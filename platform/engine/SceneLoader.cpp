@@ -35,6 +35,21 @@ std::string absolutePath(std::string_view reference, const std::string& base) {
     return std::string(reference);
 }
 
+// Paths are looked up by view, so a reference need not be copied to be found.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V> using PathMap = std::unordered_map<std::string, V, PathHash, std::equal_to<>>;
+
+// Finds a reference, relative ones ("./x") from the nearest template root.
+template <class V>
+const V* findPath(const PathMap<V>& map, std::string_view reference, const std::string& base) {
+    auto it = reference == "." || startsWith(reference, "./") ? map.find(absolutePath(reference, base))
+                                                              : map.find(reference);
+    return it == map.end() ? nullptr : &it->second;
+}
+
 struct TemplateCache {
     std::map<std::string, Json, std::less<>> roots; // expanded template root objects
 };
@@ -124,7 +139,7 @@ public:
             why = "expected a reference (object path or @id), got " + detail::jsonKind(reference);
             return false;
         }
-        std::string text = reference.get<std::string>();
+        const std::string& text = reference.get_ref<const std::string&>();
         const std::vector<const TypeInfo*>* types = nullptr;
         std::vector<const TypeInfo*> templateTypes;
         if (startsWith(text, "template:")) {
@@ -148,13 +163,13 @@ public:
             }
             types = &infos_[it->second].types;
         } else {
-            std::string path = absolutePath(text, current_ ? current_->base : std::string());
-            auto it = byPath_.find(path);
-            if (it == byPath_.end()) {
+            static const std::string none;
+            const std::size_t* found = findPath(byPath_, text, current_ ? current_->base : none);
+            if (!found) {
                 why = "no object at \"" + text + "\"";
                 return false;
             }
-            types = &infos_[it->second].types;
+            types = &infos_[*found].types;
         }
         if (componentType) {
             for (const TypeInfo* t : *types)
@@ -378,7 +393,7 @@ private:
     std::string file_;
     TemplateCache cache_;
     std::vector<ObjectInfo> infos_;
-    std::unordered_map<std::string, std::size_t> byPath_;
+    PathMap<std::size_t> byPath_;
     std::unordered_map<std::string, std::size_t> byId_;
     const ObjectInfo* current_ = nullptr;
     bool tooMany_ = false;
@@ -391,14 +406,14 @@ public:
 
     GameObject* resolveObject(const Json& reference) override {
         if (!reference.is_string()) return nullptr;
-        std::string text = reference.get<std::string>();
+        const std::string& text = reference.get_ref<const std::string&>();
         if (startsWith(text, "template:")) return SceneLoader::templateObject(text.substr(9));
         if (startsWith(text, "@")) {
             auto it = byId_.find(text.substr(1));
             return it == byId_.end() ? nullptr : it->second;
         }
-        auto it = byPath_.find(absolutePath(text, *base_));
-        return it == byPath_.end() ? nullptr : it->second;
+        GameObject* const* found = findPath(byPath_, text, *base_);
+        return found ? *found : nullptr;
     }
 
     void buildObjects(const Json& objects, GameObject* parent, const std::string& parentPath,
@@ -501,7 +516,7 @@ private:
         const std::string* base;
     };
     Scene& scene_;
-    std::unordered_map<std::string, GameObject*> byPath_;
+    PathMap<GameObject*> byPath_;
     std::unordered_map<std::string, GameObject*> byId_;
     std::vector<Pending> pending_;
     // Paths of template roots, kept while fields are read (a deque never moves its strings).
