@@ -4,6 +4,7 @@
 #include "platform/engine/DelayedCalls.h"
 #include "platform/engine/EngineTypes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routines.h"
 #include "platform/engine/Scene.h"
@@ -16,18 +17,6 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-
-template <class F> void guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::logError(std::string(what) + " of " + c.type().name() + " on '" + c.gameObject().name() +
-                      "' failed: " + e.what());
-    } catch (...) {
-        Log::logError(std::string(what) + " of " + c.type().name() + " on '" + c.gameObject().name() +
-                      "' failed");
-    }
-}
 
 // Execution order first; within one order, behaviours of a class stay together (in the order the
 // classes were registered) and go by creation order.
@@ -74,7 +63,7 @@ Engine::~Engine() {
             if (object->activeInHierarchy())
                 for (auto& c : object->components())
                     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_)
-                        guarded(*b, "onApplicationQuit", [&] { b->onApplicationQuit(); });
+                        guardedCall(*b, "onApplicationQuit", [&] { b->onApplicationQuit(); });
     // Scenes go in reverse order of loading, each with the full disable/destroy sequence.
     while (!scenes_loaded_.empty()) {
         Scene& s = *scenes_loaded_.back();
@@ -138,7 +127,7 @@ void Engine::activate(GameObject& root) {
             if (!b || b->isDestroying()) continue;
             if (!b->awoken_) {
                 b->awoken_ = true;
-                guarded(*b, "awake", [&] { b->awake(); });
+                guardedCall(*b, "awake", [&] { b->awake(); });
             }
             if (!self || !object->activeInHierarchy_) break;
             if (b->enabled_ && !b->live_) enableBehaviour(*b);
@@ -178,7 +167,7 @@ void Engine::componentAdded(Component& component) {
     if (!object.activeInHierarchy_) return;
     Ref<Behaviour> self(b);
     b->awoken_ = true;
-    guarded(*b, "awake", [&] { b->awake(); });
+    guardedCall(*b, "awake", [&] { b->awake(); });
     if (self && b->enabled_ && !b->live_ && object.activeInHierarchy_) enableBehaviour(*b);
 }
 
@@ -193,7 +182,7 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
 void Engine::enableBehaviour(Behaviour& b) {
     b.live_ = true;
     Ref<Behaviour> self(&b);
-    guarded(b, "onEnable", [&] { b.onEnable(); });
+    guardedCall(b, "onEnable", [&] { b.onEnable(); });
     if (!self || !b.live_) return;
     if (!b.started_) {
         queueStart(b);
@@ -210,7 +199,7 @@ void Engine::disableBehaviour(Behaviour& b) {
     b.live_ = false;
     for (int k = 0; k < 4; ++k)
         if (b.listSlot_[k] >= 0) listRemove(static_cast<ListKind>(k), b);
-    guarded(b, "onDisable", [&] { b.onDisable(); });
+    guardedCall(b, "onDisable", [&] { b.onDisable(); });
 }
 
 void Engine::queueStart(Behaviour& b) {
@@ -238,7 +227,7 @@ void Engine::runStartPhase() {
             if (!b->live_ || b->started_ || b->isDestroying()) continue;
             b->started_ = true;
             Ref<Behaviour> self(b);
-            guarded(*b, "start", [&] { b->start(); });
+            guardedCall(*b, "start", [&] { b->start(); });
             if (!self || !b->live_) continue;
             const TypeInfo& t = b->type();
             if (t.hasUpdate()) listAdd(UpdateList, *b);
@@ -377,7 +366,7 @@ void Engine::destroyComponent(Component& component) {
     GameObject& object = component.gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (b->live_) disableBehaviour(*b);
-        if (b->awoken_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
+        if (b->awoken_) guardedCall(*b, "onDestroy", [&] { b->onDestroy(); });
         if (!b->routines_.empty()) routines_->stopAll(*b);
         if (b->startQueued_)
             for (Entry& e : startQueue_)
@@ -401,7 +390,7 @@ void Engine::destroyObjectTree(GameObject& object) {
         if (!b) continue;
         if (b->awoken_) {
             b->awoken_ = false;
-            guarded(*b, "onDestroy", [&] { b->onDestroy(); });
+            guardedCall(*b, "onDestroy", [&] { b->onDestroy(); });
         }
         if (!b->routines_.empty()) routines_->stopAll(*b);
         if (b->startQueued_)
@@ -646,13 +635,13 @@ void Engine::callMethod(void* self, const MethodInfo& method, const Value& argum
 void Engine::broadcastApplicationPause(bool paused) {
     for (Component* c : findComponents(typeOf<Behaviour>()))
         if (auto* b = static_cast<Behaviour*>(c); b->live_)
-            guarded(*b, "onApplicationPause", [&] { b->onApplicationPause(paused); });
+            guardedCall(*b, "onApplicationPause", [&] { b->onApplicationPause(paused); });
 }
 
 void Engine::broadcastApplicationFocus(bool focused) {
     for (Component* c : findComponents(typeOf<Behaviour>()))
         if (auto* b = static_cast<Behaviour*>(c); b->live_)
-            guarded(*b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
+            guardedCall(*b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
 }
 
 std::vector<Component*> Engine::findComponents(const TypeInfo& type, bool includeInactive) const {

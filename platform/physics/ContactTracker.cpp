@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
@@ -35,13 +36,13 @@ std::vector<engine::Ref<engine::Behaviour>> receiversOf(Collider& c) {
     return out;
 }
 
-template <class F> void callSafely(engine::Behaviour& b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        engine::Log::logError(std::string(what) + " on '" + b.gameObject().path() + "' failed: " + e.what());
-    } catch (...) {
-        engine::Log::logError(std::string(what) + " on '" + b.gameObject().path() + "' failed");
+// Calls `call` on each behaviour that hears about `receiver`, while it and `other` are still there.
+template <class Call> void notify(Collider& receiver, Collider& other, const char* what, Call call) {
+    engine::Ref<Collider> otherRef(&other);
+    for (auto& ref : receiversOf(receiver)) {
+        engine::Behaviour* b = ref.get();
+        if (!b || !b->isActiveAndEnabled() || !otherRef) continue;
+        engine::guardedCall(*b, what, [&] { call(*b); });
     }
 }
 
@@ -194,21 +195,16 @@ void ContactTracker::deliver(const Event& e) {
 }
 
 void ContactTracker::sendTrigger(Kind kind, Collider& receiver, Collider& other) {
-    engine::Ref<Collider> otherRef(&other);
-    for (auto& ref : receiversOf(receiver)) {
-        engine::Behaviour* b = ref.get();
-        if (!b || !b->isActiveAndEnabled() || !otherRef) continue;
-        switch (kind) {
-        case Kind::Enter:
-            callSafely(*b, "onTriggerEnter", [&] { b->onTriggerEnter(other); });
-            break;
-        case Kind::Stay:
-            callSafely(*b, "onTriggerStay", [&] { b->onTriggerStay(other); });
-            break;
-        case Kind::Exit:
-            callSafely(*b, "onTriggerExit", [&] { b->onTriggerExit(other); });
-            break;
-        }
+    switch (kind) {
+    case Kind::Enter:
+        notify(receiver, other, "onTriggerEnter", [&](engine::Behaviour& b) { b.onTriggerEnter(other); });
+        break;
+    case Kind::Stay:
+        notify(receiver, other, "onTriggerStay", [&](engine::Behaviour& b) { b.onTriggerStay(other); });
+        break;
+    case Kind::Exit:
+        notify(receiver, other, "onTriggerExit", [&](engine::Behaviour& b) { b.onTriggerExit(other); });
+        break;
     }
 }
 
@@ -229,21 +225,16 @@ void ContactTracker::sendCollision(Kind kind, Collider& receiver, Collider& othe
                 std::swap(p.thisCollider, p.otherCollider);
             }
     }
-    engine::Ref<Collider> otherRef(&other);
-    for (auto& ref : receiversOf(receiver)) {
-        engine::Behaviour* b = ref.get();
-        if (!b || !b->isActiveAndEnabled() || !otherRef) continue;
-        switch (kind) {
-        case Kind::Enter:
-            callSafely(*b, "onCollisionEnter", [&] { b->onCollisionEnter(c); });
-            break;
-        case Kind::Stay:
-            callSafely(*b, "onCollisionStay", [&] { b->onCollisionStay(c); });
-            break;
-        case Kind::Exit:
-            callSafely(*b, "onCollisionExit", [&] { b->onCollisionExit(c); });
-            break;
-        }
+    switch (kind) {
+    case Kind::Enter:
+        notify(receiver, other, "onCollisionEnter", [&](engine::Behaviour& b) { b.onCollisionEnter(c); });
+        break;
+    case Kind::Stay:
+        notify(receiver, other, "onCollisionStay", [&](engine::Behaviour& b) { b.onCollisionStay(c); });
+        break;
+    case Kind::Exit:
+        notify(receiver, other, "onCollisionExit", [&](engine::Behaviour& b) { b.onCollisionExit(c); });
+        break;
     }
 }
 
