@@ -120,7 +120,6 @@ void Engine::activate(GameObject& root) {
         const Transform* parent = object->transform().parent();
         if (parent ? !parent->gameObject().activeInHierarchy_ : !object->scene().isLoaded()) continue;
         object->activeInHierarchy_ = true;
-        object->everActive_ = true;
         Ref<GameObject> self(object);
         for (std::size_t i = 0; i < object->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(object->components_[i].get());
@@ -188,11 +187,7 @@ void Engine::enableBehaviour(Behaviour& b) {
         queueStart(b);
         return;
     }
-    const TypeInfo& t = b.type();
-    if (t.hasUpdate()) listAdd(UpdateList, b);
-    if (t.hasFixedUpdate()) listAdd(FixedList, b);
-    if (t.hasLateUpdate()) listAdd(LateList, b);
-    if (t.hasOnGUI()) listAdd(GuiList, b);
+    addToLists(b);
 }
 
 void Engine::disableBehaviour(Behaviour& b) {
@@ -229,16 +224,20 @@ void Engine::runStartPhase() {
             Ref<Behaviour> self(b);
             guardedCall(*b, "start", [&] { b->start(); });
             if (!self || !b->live_) continue;
-            const TypeInfo& t = b->type();
-            if (t.hasUpdate()) listAdd(UpdateList, *b);
-            if (t.hasFixedUpdate()) listAdd(FixedList, *b);
-            if (t.hasLateUpdate()) listAdd(LateList, *b);
-            if (t.hasOnGUI()) listAdd(GuiList, *b);
+            addToLists(*b);
         }
     }
 }
 
 // ---- per-frame callback lists -------------------------------------------------------------------
+
+void Engine::addToLists(Behaviour& b) {
+    const TypeInfo& t = b.type();
+    if (t.hasUpdate()) listAdd(UpdateList, b);
+    if (t.hasFixedUpdate()) listAdd(FixedList, b);
+    if (t.hasLateUpdate()) listAdd(LateList, b);
+    if (t.hasOnGUI()) listAdd(GuiList, b);
+}
 
 void Engine::listAdd(ListKind kind, Behaviour& b) {
     CallbackList& list = lists_[kind];
@@ -366,13 +365,7 @@ void Engine::destroyComponent(Component& component) {
     GameObject& object = component.gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (b->live_) disableBehaviour(*b);
-        if (b->awoken_) guardedCall(*b, "onDestroy", [&] { b->onDestroy(); });
-        if (!b->routines_.empty()) routines_->stopAll(*b);
-        if (b->startQueued_)
-            for (Entry& e : startQueue_)
-                if (e.behaviour == b) e.behaviour = nullptr;
-        for (int k = 0; k < 4; ++k)
-            if (b->listSlot_[k] >= 0) listRemove(static_cast<ListKind>(k), *b);
+        retireBehaviour(*b);
     }
     auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
@@ -386,19 +379,21 @@ void Engine::destroyObjectTree(GameObject& object) {
         destroyObjectTree((*it)->gameObject());
     for (std::size_t i = object.components_.size(); i-- > 1;) {
         if (i >= object.components_.size()) continue;
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (!b) continue;
-        if (b->awoken_) {
-            b->awoken_ = false;
-            guardedCall(*b, "onDestroy", [&] { b->onDestroy(); });
-        }
-        if (!b->routines_.empty()) routines_->stopAll(*b);
-        if (b->startQueued_)
-            for (Entry& e : startQueue_)
-                if (e.behaviour == b) e.behaviour = nullptr;
-        for (int k = 0; k < 4; ++k)
-            if (b->listSlot_[k] >= 0) listRemove(static_cast<ListKind>(k), *b);
+        if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) retireBehaviour(*b);
     }
+}
+
+void Engine::retireBehaviour(Behaviour& b) {
+    if (b.awoken_) {
+        b.awoken_ = false;
+        guardedCall(b, "onDestroy", [&] { b.onDestroy(); });
+    }
+    if (!b.routines_.empty()) routines_->stopAll(b);
+    if (b.startQueued_)
+        for (Entry& e : startQueue_)
+            if (e.behaviour == &b) e.behaviour = nullptr;
+    for (int k = 0; k < 4; ++k)
+        if (b.listSlot_[k] >= 0) listRemove(static_cast<ListKind>(k), b);
 }
 
 void Engine::finalizeDestroy(Object& object) {

@@ -142,6 +142,8 @@ private:
     void flushDestroys();
     void finalizeDestroy(Object& object);
     void destroyObjectTree(GameObject& object);
+    // Puts a started behaviour on the per-frame lists its class has callbacks for.
+    void addToLists(Behaviour& b);
     void listAdd(ListKind kind, Behaviour& b);
     void listRemove(ListKind kind, Behaviour& b);
     void tidy(CallbackList& list, ListKind kind);
@@ -150,6 +152,8 @@ private:
     void disableBehaviour(Behaviour& b);
     void queueStart(Behaviour& b);
     void destroyComponent(Component& component);
+    // The last of a behaviour before it is freed: onDestroy, its routines, its place in the lists.
+    void retireBehaviour(Behaviour& b);
     void stepAsyncLoad();
 
     EngineSettings settings_;

@@ -13,7 +13,6 @@ template <class T> T* ArgTraits<T*>::get(const Value& v) {
 }
 
 template <class T> void fillType(TypeInfo& info) {
-    info.cppType_ = typeid(T);
     info.throwNull_ = [] { throw static_cast<T*>(nullptr); };
     info.catchesNull_ = [](void (*thrower)()) {
         try {

@@ -604,7 +604,6 @@ std::unique_ptr<SceneData> SceneLoader::validate(std::unique_ptr<SceneData> data
         error = joinErrors(v.errors);
         return nullptr;
     }
-    data->validated = true;
     return data;
 }
 

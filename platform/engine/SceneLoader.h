@@ -19,7 +19,6 @@ struct SceneData {
     std::string name;
     std::string file;
     Json root;
-    bool validated = false;
 };
 
 // Reads, validates and creates scene files and templates.

@@ -98,7 +98,6 @@ private:
     std::string name_;
     Kind kind_ = Kind::Record;
     const TypeInfo* base_ = nullptr;
-    std::type_index cppType_ = typeid(void);
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
     std::function<std::unique_ptr<Component>()> factory_;
