@@ -1,19 +1,28 @@
 #include "actors/RegisterActorsTypes.h"
 
+#include "actors/DestroyHorses.h"
 #include "actors/HingeTest.h"
+#include "actors/HorseEnemyController.h"
+#include "actors/HorseEnemyHealthHandler.h"
+#include "actors/HorseEnemyShooting.h"
+#include "actors/HorseLockOnTarget.h"
 #include "actors/Lightflicker.h"
+#include "actors/LockOnTarget.h"
 #include "actors/PathWay.h"
+#include "actors/PlayerLockOnTarget.h"
 #include "actors/TrainManager.h"
 #include "actors/TrainStopper.h"
 #include "actors/TrainWayPointFollow.h"
 #include "actors/WheelRotation.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
+#include "actors/vEnemyLockSensor.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
+#include "shooter/RegisterShooterTypes.h"
 
 void registerActorsTypes() {
     physics::registerPhysicsTypes();
@@ -21,6 +30,7 @@ void registerActorsTypes() {
     render::registerRenderTypes();
     ui::registerUiTypes();
     fpkit::registerFpkitTypes();
+    registerShooterTypes();
 
     engine::registerType<PathWay>("PathWay");
     engine::registerType<TrainWayPointFollow>("TrainWayPointFollow");
@@ -31,4 +41,13 @@ void registerActorsTypes() {
     engine::registerType<houseDamage>("houseDamage");
     engine::registerType<Lightflicker>("Lightflicker");
     engine::registerType<HingeTest>("HingeTest");
+
+    engine::registerType<LockOnTarget>("LockOnTarget");
+    engine::registerType<vEnemyLockSensor>("vEnemyLockSensor");
+    engine::registerType<PlayerLockOnTarget>("PlayerLockOnTarget");
+    engine::registerType<HorseLockOnTarget>("HorseLockOnTarget");
+    engine::registerType<HorseEnemyController>("HorseEnemyController");
+    engine::registerType<HorseEnemyShooting>("HorseEnemyShooting");
+    engine::registerType<HorseEnemyHealthHandler>("HorseEnemyHealthHandler");
+    engine::registerType<DestroyHorses>("DestroyHorses");
 }

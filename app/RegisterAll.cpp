@@ -56,6 +56,9 @@
 #ifdef HAVE_SUNDOWN_ACTORS
 #include "actors/RegisterActorsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_SHOOTER
+#include "shooter/RegisterShooterTypes.h"
+#endif
 
 // Each library adds its registration here as it joins the executable.
 
@@ -105,6 +108,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_SHOOTER
+    registerShooterTypes();
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();

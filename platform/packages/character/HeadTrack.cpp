@@ -39,7 +39,9 @@ void HeadTrack::lateUpdate() {
 }
 
 void HeadTrack::describe(engine::TypeBuilder<HeadTrack>& t) {
-    t.field("head", &HeadTrack::head).field("smooth", &HeadTrack::smooth).field("maxAngle", &HeadTrack::maxAngle);
+    t.field("head", &HeadTrack::head)
+        .field("smooth", &HeadTrack::smooth)
+        .field("maxAngle", &HeadTrack::maxAngle);
 }
 
 void LeftHandIK::solve(float weight, const engine::Vector3& position, const engine::Quaternion& rotation) {

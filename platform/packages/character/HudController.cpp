@@ -50,11 +50,13 @@ void HudController::lateUpdate() {
     render::Camera* view = render::Camera::main();
     bool show = false;
     if (camera && camera->lockTarget && view) {
-        const engine::Vector4 clip = view->projectionMatrix(canvasWidth / canvasHeight) * view->viewMatrix() *
-                                     engine::Vector4(camera->lockTarget->position() + engine::Vector3(0, 1.2f, 0), 1);
+        const engine::Vector4 clip =
+            view->projectionMatrix(canvasWidth / canvasHeight) * view->viewMatrix() *
+            engine::Vector4(camera->lockTarget->position() + engine::Vector3(0, 1.2f, 0), 1);
         if (clip.w > 0.1f) {
             const engine::Vector3 ndc = engine::Vector3(clip) / clip.w;
-            lockMarker->position = {(ndc.x * 0.5f + 0.5f) * canvasWidth, (0.5f - ndc.y * 0.5f) * canvasHeight};
+            lockMarker->position = {(ndc.x * 0.5f + 0.5f) * canvasWidth,
+                                    (0.5f - ndc.y * 0.5f) * canvasHeight};
             show = true;
         }
     }

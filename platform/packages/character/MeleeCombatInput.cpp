@@ -27,12 +27,14 @@ void MeleeCombatInput::InputHandle() {
 
 void MeleeCombatInput::MeleeWeakAttackInput() {
     if (!meleeManager || !pressed(weakAttackInput) || cc->isRiding) return;
-    if (auto* animated = dynamic_cast<ThirdPersonAnimator*>(cc.get())) animated->animator().setTrigger("WeakAttack");
+    if (auto* animated = dynamic_cast<ThirdPersonAnimator*>(cc.get()))
+        animated->animator().setTrigger("WeakAttack");
 }
 
 void MeleeCombatInput::MeleeStrongAttackInput() {
     if (!meleeManager || !pressed(strongAttackInput) || cc->isRiding) return;
-    if (auto* animated = dynamic_cast<ThirdPersonAnimator*>(cc.get())) animated->animator().setTrigger("StrongAttack");
+    if (auto* animated = dynamic_cast<ThirdPersonAnimator*>(cc.get()))
+        animated->animator().setTrigger("StrongAttack");
 }
 
 void MeleeCombatInput::BlockingInput() {

@@ -44,14 +44,16 @@ void ShooterAnimation::updateMeleeAnimations(AnimatorParameters& animator, const
     animator.setLayerWeight(onlyArms, onlyArmsLayerWeight);
 }
 
-void ShooterAnimation::updateShooterAnimations(AnimatorParameters& animator, const engine::Transform& character,
-                                               float dt) {
+void ShooterAnimation::updateShooterAnimations(AnimatorParameters& animator,
+                                               const engine::Transform& character, float dt) {
     if (!shooter) return;
     const bool armed = shooter->hasFirearm();
     animator.setInteger("AttackID", isAiming || !melee ? shooter->attackID() : melee->attackID);
     onlyArmsLayerWeight = engine::math::lerp(onlyArmsLayerWeight, !isAiming && armed ? 1.0f : 0.0f, 6 * dt);
     animator.setLayerWeight(onlyArms, onlyArmsLayerWeight);
-    if (armed) animator.setFloat("MoveSet_ID", isAiming ? static_cast<float>(shooter->moveSetID()) : 0.0f, dampTime, dt);
+    if (armed)
+        animator.setFloat("MoveSet_ID", isAiming ? static_cast<float>(shooter->moveSetID()) : 0.0f, dampTime,
+                          dt);
 
     if (render::Camera* camera = render::Camera::main()) {
         float difference = camera->transform().eulerAngles().y - character.eulerAngles().y;
@@ -62,7 +64,8 @@ void ShooterAnimation::updateShooterAnimations(AnimatorParameters& animator, con
     animator.setFloat("UpperBody_ID", static_cast<float>(shooter->upperBodyID()), dampTime, dt);
     animator.setBool("CanAim", aimConditions);
     animator.setBool("IsAiming", isAiming && !isAttacking);
-    isReloading = animator.currentStateHasTag("Reload") || (shooter->currentWeapon() && shooter->currentWeapon()->isReloading());
+    isReloading = animator.currentStateHasTag("Reload") ||
+                  (shooter->currentWeapon() && shooter->currentWeapon()->isReloading());
     isEquipping = animator.currentStateHasTag("IsEquipping");
 }
 
@@ -71,7 +74,8 @@ void ShooterAnimation::updateLeftIK(AnimatorParameters& animator, const ThirdPer
     if (!shooter || !shooter->hasFirearm() || !shooter->currentWeapon()->useLeftHandIK) return;
     const Firearm& gun = *shooter->currentWeapon();
     const bool idle = motor.inputMagnitude < 0.1f;
-    const engine::Vector2 strafeInput(animator.getFloat("InputHorizontal"), animator.getFloat("InputVertical"));
+    const engine::Vector2 strafeInput(animator.getFloat("InputHorizontal"),
+                                      animator.getFloat("InputVertical"));
     const bool strafing = motor.isStrafing && glm::length(strafeInput) > 0.1f;
     const bool free = !motor.isStrafing && animator.getFloat("InputVertical") > 0.1f;
     const bool gates = (!idle || gun.ikOnIdle) && (!strafing || gun.ikOnStrafe) && (!free || gun.ikOnFree) &&

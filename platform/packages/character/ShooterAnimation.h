@@ -42,8 +42,8 @@ struct ShooterAnimation {
     // "AttackID", "DefenseID", "IsBlocking" and "MoveSet_ID" from the melee manager.
     void updateMeleeOnly(AnimatorParameters& animator, float dt);
     // The left-hand grip on the firearm's hand target; `timeScale` 0 holds the weight.
-    void updateLeftIK(AnimatorParameters& animator, const ThirdPersonMotor& motor, engine::Transform* leftHand,
-                      float timeScale, float dt);
+    void updateLeftIK(AnimatorParameters& animator, const ThirdPersonMotor& motor,
+                      engine::Transform* leftHand, float timeScale, float dt);
 };
 
 } // namespace character

@@ -20,7 +20,9 @@ bool raycastIgnoringOwner(const engine::Vector3& origin, const engine::Vector3& 
          physics::Physics::raycastAll(origin, direction, range, layers, physics::QueryTriggers::Ignore)) {
         if (!h.gameObject || related(h.gameObject->transform(), owner)) continue;
         // Whatever the owner rides (its ancestors) and whoever rides it (its descendants).
-        if (owner.parent() && related(h.gameObject->transform(), const_cast<engine::Transform&>(owner).root())) continue;
+        if (owner.parent() &&
+            related(h.gameObject->transform(), const_cast<engine::Transform&>(owner).root()))
+            continue;
         hit = h;
         return true;
     }

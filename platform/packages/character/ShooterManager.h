@@ -13,7 +13,6 @@
 
 namespace character {
 
-
 // The shooter character's gun handling: the firearm it holds, the always-aiming flag, the
 // left-hand grip offsets, and the shot itself. A shot takes a round from the firearm, casts a ray
 // from the muzzle toward the aim point (as far as the firearm's range, against its hit layers,

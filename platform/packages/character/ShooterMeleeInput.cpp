@@ -4,8 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/packages/character/Firearm.h"
 #include "platform/packages/character/HeadTrack.h"
-#include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/LockOn.h"
+#include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/character/ThirdPersonAnimator.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
@@ -35,12 +35,13 @@ void ShooterMeleeInput::onDestroy() {
 
 engine::Vector3 ShooterMeleeInput::aimPoint() const {
     auto camera = ThirdPersonCamera::instance();
-    if (camera && camera->lockTarget) return camera->lockTarget->position() + engine::Vector3(0, targetAimHeight, 0);
+    if (camera && camera->lockTarget)
+        return camera->lockTarget->position() + engine::Vector3(0, targetAimHeight, 0);
     if (camera) {
         const engine::Transform& view = camera->transform();
         physics::RaycastHit hit;
-        if (raycastIgnoringOwner(view.position(), view.forward(), 200.0f, physics::LayerMask::defaultRaycastLayers,
-                                 transform(), hit))
+        if (raycastIgnoringOwner(view.position(), view.forward(), 200.0f,
+                                 physics::LayerMask::defaultRaycastLayers, transform(), hit))
             return hit.point;
         return view.position() + view.forward() * 200.0f;
     }
@@ -57,7 +58,8 @@ void ShooterMeleeInput::Shoot() {
     if (riderAttack) {
         riderAttack();
     } else if (shooterManager->Shoot(aimPoint())) {
-        if (auto* animated = dynamic_cast<ThirdPersonAnimator*>(cc.get())) animated->animator().setTrigger("Shoot");
+        if (auto* animated = dynamic_cast<ThirdPersonAnimator*>(cc.get()))
+            animated->animator().setTrigger("Shoot");
     }
 }
 
@@ -65,8 +67,10 @@ void ShooterMeleeInput::InputHandle() {
     const bool wasAiming = isAiming;
     const bool armed = shooterManager && shooterManager->hasFirearm();
     isAiming = armed && !cc->isDead && (held(aimInput) || shooterManager->alwaysAiming);
-    if (isAiming && !cc->isRiding) cc->isStrafing = true;
-    else if (wasAiming && !isAiming) cc->isStrafing = false;
+    if (isAiming && !cc->isRiding)
+        cc->isStrafing = true;
+    else if (wasAiming && !isAiming)
+        cc->isStrafing = false;
     MeleeCombatInput::InputHandle();
     if (!armed) return;
     if ((isAiming && !wasAiming) || pressed(lockOnInput))
@@ -78,9 +82,10 @@ void ShooterMeleeInput::InputHandle() {
 
 void ShooterMeleeInput::UpdateCameraStates() {
     auto camera = ThirdPersonCamera::instance();
+    if (cc->isRiding) resetCameraRequest();
     if (!camera || lockCamera || cc->isRiding) return;
     if (isAiming)
-        camera->ChangeState("Aiming");
+        requestCameraState("Aiming");
     else
         MeleeCombatInput::UpdateCameraStates();
 }

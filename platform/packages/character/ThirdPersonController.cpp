@@ -8,8 +8,9 @@ namespace character {
 
 void ThirdPersonController::start() {
     if (instance_ && instance_.get() != this) {
-        engine::Log::logWarning("ThirdPersonController: '" + gameObject().path() + "' is a second player character; '" +
-                                instance_->gameObject().path() + "' already is the player, so this one stays disabled");
+        engine::Log::logWarning("ThirdPersonController: '" + gameObject().path() +
+                                "' is a second player character; '" + instance_->gameObject().path() +
+                                "' already is the player, so this one stays disabled");
         setEnabled(false);
         return;
     }

@@ -109,8 +109,17 @@ void ThirdPersonInput::RollInput() {
 
 void ThirdPersonInput::UpdateCameraStates() {
     auto camera = ThirdPersonCamera::instance();
+    if (cc->isRiding) resetCameraRequest();
     if (!camera || lockCamera || cc->isRiding) return;
-    camera->ChangeState(changeCameraState && !customCameraState.empty() ? customCameraState : "Default");
+    requestCameraState(changeCameraState && !customCameraState.empty() ? customCameraState : "Default");
+}
+
+void ThirdPersonInput::requestCameraState(const std::string& state) {
+    // Only a change of what the input wants moves the camera, so states set by others (cutscenes,
+    // the rider) hold until the player does something that calls for another.
+    if (state == requestedCameraState_) return;
+    requestedCameraState_ = state;
+    if (auto camera = ThirdPersonCamera::instance()) camera->ChangeState(state);
 }
 
 void ThirdPersonInput::onTriggerEnter(physics::Collider& other) {

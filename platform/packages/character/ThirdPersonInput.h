@@ -76,9 +76,15 @@ protected:
     virtual void JumpInput();
     virtual void RollInput();
     virtual void UpdateCameraStates();
+    void requestCameraState(const std::string& state);
+    // Forgets the last request, so that the next one is sent even if unchanged (after riding).
+    void resetCameraRequest() { requestedCameraState_.clear(); }
     // Held or pressed this frame: a button of that name, else a key.
     static bool held(std::string_view binding);
     static bool pressed(std::string_view binding);
+
+private:
+    std::string requestedCameraState_;
 };
 
 } // namespace character

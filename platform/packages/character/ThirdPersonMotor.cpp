@@ -64,7 +64,8 @@ void ThirdPersonMotor::UpdateMotor() {
     if (stopMove && !isRolling) speed = 0;
 
     if (!lockRotation && !isRolling) {
-        const engine::Vector3 face = isStrafing ? strafeForward_ : (inputMagnitude > 0 ? direction : engine::Vector3(0));
+        const engine::Vector3 face =
+            isStrafing ? strafeForward_ : (inputMagnitude > 0 ? direction : engine::Vector3(0));
         if (glm::length(face) > 0 && !lockMovement)
             t.setRotation(engine::math::rotateTowards(t.rotation(), engine::math::lookRotation(face),
                                                       rotationSpeed * dt));
@@ -151,7 +152,8 @@ void ThirdPersonMotor::AutoCrouch() {
 }
 
 bool ThirdPersonMotor::CanExitCrouch() {
-    const engine::Vector3 from = transform().position() + engine::Vector3(0, standingHeight_ * crouchHeightFactor, 0);
+    const engine::Vector3 from =
+        transform().position() + engine::Vector3(0, standingHeight_ * crouchHeightFactor, 0);
     return !physics::Physics::raycast(from, engine::Vector3(0, 1, 0),
                                       standingHeight_ * (1.0f - crouchHeightFactor) + 0.05f);
 }
@@ -172,8 +174,8 @@ void ThirdPersonMotor::StopMoveCheck() {
     const float radius = mover() ? mover()->radius : 0.4f;
     const engine::Vector3 from = transform().position() + engine::Vector3(0, 0.6f, 0);
     physics::RaycastHit hit;
-    if (physics::Physics::raycast(from, moveDirection_, hit, radius + 0.15f, physics::LayerMask::defaultRaycastLayers,
-                                  physics::QueryTriggers::Ignore))
+    if (physics::Physics::raycast(from, moveDirection_, hit, radius + 0.15f,
+                                  physics::LayerMask::defaultRaycastLayers, physics::QueryTriggers::Ignore))
         stopMove = hit.normal.y < 0.5f && &hit.gameObject->transform().root() != &transform().root();
 }
 

@@ -102,8 +102,8 @@ void Animal::rideStep(float dt) {
 void Animal::followGround() {
     engine::Transform& t = transform();
     physics::RaycastHit ground;
-    if (character::raycastIgnoringOwner(t.position() + engine::Vector3(0, 0.9f, 0), engine::Vector3(0, -1, 0), 3.0f,
-                                        physics::LayerMask::defaultRaycastLayers, t, ground))
+    if (character::raycastIgnoringOwner(t.position() + engine::Vector3(0, 0.9f, 0), engine::Vector3(0, -1, 0),
+                                        3.0f, physics::LayerMask::defaultRaycastLayers, t, ground))
         t.setPosition({t.position().x, ground.point.y, t.position().z});
 }
 

@@ -31,7 +31,8 @@ struct Gait {
 // the animator parameters "Speed", "Gait" (-1 standing, else the gait's index) and "Turn".
 class Animal : public engine::Behaviour {
 public:
-    std::vector<Gait> gaits{{"Walk", 1.8f, 130}, {"Trot", 4.0f, 110}, {"Canter", 7.5f, 85}, {"Gallop", 11.5f, 65}};
+    std::vector<Gait> gaits{
+        {"Walk", 1.8f, 130}, {"Trot", 4.0f, 110}, {"Canter", 7.5f, 85}, {"Gallop", 11.5f, 65}};
     bool sprintInput = false;
     float acceleration = 7.0f;
     float reverseSpeed = 1.5f;

@@ -8,7 +8,8 @@ namespace horse {
 void Gun::FireProjectile(const physics::RaycastHit& hit) {
     ++fired_;
     const engine::Vector3 from = muzzle ? muzzle->position() : transform().position();
-    if (auto* effects = gameObject().getComponentInChildren<character::ShotEffects>(true)) effects->Play(from, hit.point);
+    if (auto* effects = gameObject().getComponentInChildren<character::ShotEffects>(true))
+        effects->Play(from, hit.point);
 }
 
 void Gun::describe(engine::TypeBuilder<Gun>& t) {

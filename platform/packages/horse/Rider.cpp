@@ -91,6 +91,26 @@ void Rider::Dismount() {
     notify(Moment::EndDismounting);
 }
 
+void Rider::onDisable() {
+    auto* cc = motor();
+    if (!(riding_ || mounting_ > 0) || !mount || !cc || !cc->isDead) return;
+    Animal& horse = *mount;
+    engine::Vector3 place = transform().position() + horse.transform().right() * 0.9f;
+    physics::RaycastHit ground;
+    if (physics::Physics::raycast(place + engine::Vector3(0, 0.5f, 0), engine::Vector3(0, -1, 0), ground,
+                                  6.0f, physics::LayerMask::defaultRaycastLayers,
+                                  physics::QueryTriggers::Ignore))
+        place.y = ground.point.y;
+    else
+        place.y = horse.transform().position().y;
+    transform().setParent(nullptr, true);
+    transform().setPosition(place);
+    riding_ = false;
+    mounting_ = 0;
+    cc->isRiding = false;
+    mount.reset();
+}
+
 void Rider::MountOrDismount() {
     if (riding_)
         Dismount();
@@ -106,7 +126,8 @@ void Rider::update() {
         engine::Vector3 p = glm::mix(startLocal_, engine::Vector3(0), t);
         p.y += std::sin(t * 3.14159f) * 0.4f;
         transform().setLocalPosition(p);
-        transform().setLocalRotation(glm::slerp(transform().localRotation(), engine::Quaternion(1, 0, 0, 0), t));
+        transform().setLocalRotation(
+            glm::slerp(transform().localRotation(), engine::Quaternion(1, 0, 0, 0), t));
         if (mounting_ <= 0) {
             mounting_ = 0;
             riding_ = true;

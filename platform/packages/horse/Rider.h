@@ -16,7 +16,6 @@ class ThirdPersonMotor;
 
 namespace horse {
 
-
 // A character that can ride: on the character's object, beside its controller. While on foot and
 // `searchForMounts` is set it watches for the nearest horse (an enabled animal) within
 // `mountReach`, and raises `onFindMount` whenever that changes, with the horse in reach or none.
@@ -24,7 +23,8 @@ namespace horse {
 // point and slides into the saddle over `mountDuration`, its controller is told it rides, the
 // horse's manual input is switched on and its AI follower off. Dismount() climbs down beside the
 // horse. The rider links listen to the four moments (start and end of mounting and dismounting).
-// A rider placed with `startMounted` and a `mount` sits in the saddle from the start.
+// A rider placed with `startMounted` and a `mount` sits in the saddle from the start. A dead rider
+// whose rider component is switched off falls from the saddle to the ground beside the horse.
 class Rider : public engine::Behaviour {
 public:
     engine::Ref<Animal> mount;
@@ -51,6 +51,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
 
     static void describe(engine::TypeBuilder<Rider>& t);
 

@@ -9,7 +9,8 @@
 namespace horse {
 
 character::AnimatorParameters& RiderCombat::animator() {
-    if (auto* animated = gameObject().getComponent<character::ThirdPersonAnimator>()) return animated->animator();
+    if (auto* animated = gameObject().getComponent<character::ThirdPersonAnimator>())
+        return animated->animator();
     return own_;
 }
 
@@ -32,7 +33,8 @@ engine::Transform* RiderCombat::aimTarget() const {
 
 engine::Vector3 RiderCombat::aimHitPoint() const {
     if (auto* input = gameObject().getComponent<character::ShooterMeleeInput>()) return input->aimPoint();
-    if (engine::Transform* target = aimTarget()) return target->position() + engine::Vector3(0, targetAimHeight, 0);
+    if (engine::Transform* target = aimTarget())
+        return target->position() + engine::Vector3(0, targetAimHeight, 0);
     return transform().position() + transform().forward() * 30.0f;
 }
 
@@ -71,7 +73,8 @@ engine::Transform* EnemyRiderCombat::aimTarget() const {
 }
 
 engine::Vector3 EnemyRiderCombat::aimHitPoint() const {
-    if (engine::Transform* target = aimTarget()) return target->position() + engine::Vector3(0, targetAimHeight, 0);
+    if (engine::Transform* target = aimTarget())
+        return target->position() + engine::Vector3(0, targetAimHeight, 0);
     return transform().position() + transform().forward() * 30.0f;
 }
 

@@ -15,9 +15,10 @@ void RiderLink::findReferences() {
 
 void RiderLink::start() {
     findReferences();
-    if (rider) listener_ = rider->addListener([this](Rider::Moment m) {
-        if (isActiveAndEnabled()) onMoment(m);
-    });
+    if (rider)
+        listener_ = rider->addListener([this](Rider::Moment m) {
+            if (isActiveAndEnabled()) onMoment(m);
+        });
 }
 
 void RiderLink::onDestroy() {

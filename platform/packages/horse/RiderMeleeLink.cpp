@@ -18,7 +18,9 @@ void RiderMeleeLink::OnAttack() {
 }
 
 void RiderMeleeLink::describe(engine::TypeBuilder<RiderMeleeLink>& t) {
-    t.base<RiderLink>().field("meleeManager", &RiderMeleeLink::meleeManager).method("OnAttack", &RiderMeleeLink::OnAttack);
+    t.base<RiderLink>()
+        .field("meleeManager", &RiderMeleeLink::meleeManager)
+        .method("OnAttack", &RiderMeleeLink::OnAttack);
 }
 
 } // namespace horse

@@ -18,6 +18,7 @@ void RiderShooterLink::findReferences() {
 
 void RiderShooterLink::onMoment(Rider::Moment moment) {
     RiderLink::onMoment(moment);
+    requested_ = mountCameraState;
     auto* input = dynamic_cast<character::ShooterMeleeInput*>(playerInput.get());
     if (!input) return;
     if (moment == Rider::Moment::StartMounting) input->riderAttack = [this] { OnAttack(); };
@@ -34,8 +35,8 @@ void RiderShooterLink::OnAttack() {
     const character::Firearm& gun = *shooterManager->currentWeapon();
     engine::Vector3 aim(0);
     physics::RaycastHit hit;
-    if (character::raycastIgnoringOwner(gun.muzzlePosition(), gun.muzzleForward(), aimRayLength(), gun.hitLayers,
-                                        transform(), hit))
+    if (character::raycastIgnoringOwner(gun.muzzlePosition(), gun.muzzleForward(), aimRayLength(),
+                                        gun.hitLayers, transform(), hit))
         aim = hit.point;
     if (aim == engine::Vector3(0) || gun.useRiderAim) aim = riderAim(aim);
     lastAimPoint_ = aim;
@@ -49,14 +50,21 @@ void RiderShooterLink::lateUpdate() {
     auto camera = character::ThirdPersonCamera::instance();
     auto* input = dynamic_cast<character::ShooterMeleeInput*>(playerInput.get());
     if (!camera || !input) return;
+    auto request = [&](const std::string& state) {
+        // Only changes move the camera, so that a cutscene's state holds while nothing changes.
+        if (state == requested_) return;
+        requested_ = state;
+        camera->ChangeState(state);
+    };
     if (!input->isAiming) {
-        camera->ChangeState(mountCameraState);
+        request(mountCameraState);
         return;
     }
     const engine::Vector3 to = input->aimPoint() - transform().position();
-    const engine::Vector3 horseForward = rider->mount ? rider->mount->transform().forward() : transform().forward();
+    const engine::Vector3 horseForward =
+        rider->mount ? rider->mount->transform().forward() : transform().forward();
     const float side = horseForward.z * to.x - horseForward.x * to.z;
-    camera->ChangeState(side >= 0 ? aimRightState : aimLeftState);
+    request(side >= 0 ? aimRightState : aimLeftState);
 }
 
 void RiderShooterLink::describe(engine::TypeBuilder<RiderShooterLink>& t) {

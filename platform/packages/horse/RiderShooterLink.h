@@ -42,6 +42,7 @@ protected:
     virtual engine::Vector3 riderAim(const engine::Vector3& aimPoint) const;
 
     engine::Vector3 lastAimPoint_{0, 0, 0};
+    std::string requested_;
 };
 
 } // namespace horse
