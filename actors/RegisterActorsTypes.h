@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level actors' components.
+void registerActorsTypes();
