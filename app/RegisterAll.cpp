@@ -31,6 +31,9 @@
 #ifdef HAVE_SUNDOWN_HORSE
 #include "platform/packages/horse/RegisterHorseTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPKIT
+#include "platform/packages/fpkit/RegisterFpkitTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_MINIMAP
 #include "platform/packages/minimap/RegisterMinimapTypes.h"
 #endif
@@ -84,6 +87,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_HORSE
     horse::registerHorseTypes();
+#endif
+#ifdef HAVE_SUNDOWN_FPKIT
+    fpkit::registerFpkitTypes();
 #endif
 #ifdef HAVE_SUNDOWN_MINIMAP
     minimap::registerMinimapTypes();
