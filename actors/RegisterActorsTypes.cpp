@@ -1,6 +1,9 @@
 #include "actors/RegisterActorsTypes.h"
 
+#include "actors/CurrentWeaponUI.h"
 #include "actors/DestroyHorses.h"
+#include "actors/Dummy.h"
+#include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/HingeTest.h"
 #include "actors/HorseEnemyController.h"
 #include "actors/HorseEnemyHealthHandler.h"
@@ -8,17 +11,21 @@
 #include "actors/HorseLockOnTarget.h"
 #include "actors/Lightflicker.h"
 #include "actors/LockOnTarget.h"
+#include "actors/OnEvent.h"
 #include "actors/PathWay.h"
 #include "actors/PlayerLockOnTarget.h"
+#include "actors/TimeControl.h"
 #include "actors/TrainManager.h"
 #include "actors/TrainStopper.h"
 #include "actors/TrainWayPointFollow.h"
+#include "actors/UIMountScript.h"
 #include "actors/WheelRotation.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
 #include "actors/vEnemyLockSensor.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
+#include "platform/packages/timecontrol/RegisterTimeControlTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
@@ -31,6 +38,7 @@ void registerActorsTypes() {
     ui::registerUiTypes();
     fpkit::registerFpkitTypes();
     registerShooterTypes();
+    timecontrol::registerTimeControlTypes();
 
     engine::registerType<PathWay>("PathWay");
     engine::registerType<TrainWayPointFollow>("TrainWayPointFollow");
@@ -50,4 +58,10 @@ void registerActorsTypes() {
     engine::registerType<HorseEnemyShooting>("HorseEnemyShooting");
     engine::registerType<HorseEnemyHealthHandler>("HorseEnemyHealthHandler");
     engine::registerType<DestroyHorses>("DestroyHorses");
+    engine::registerType<UIMountScript>("UIMountScript");
+    engine::registerType<CurrentWeaponUI>("CurrentWeaponUI");
+    engine::registerType<EdgeClimbTriggerActivate>("EdgeClimbTriggerActivate");
+    engine::registerType<OnEvent>("OnEvent");
+    engine::registerType<TimeControl>("TimeControl");
+    engine::registerType<Dummy>("Dummy");
 }

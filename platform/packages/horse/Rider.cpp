@@ -152,7 +152,7 @@ void Rider::update() {
     }
     if (nearest != inReach_.get()) {
         inReach_ = nearest;
-        onFindMount.invoke(nearest);
+        onFindMount.invoke(nearest ? &nearest->gameObject() : nullptr);
     }
 }
 

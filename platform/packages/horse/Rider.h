@@ -18,7 +18,7 @@ namespace horse {
 
 // A character that can ride: on the character's object, beside its controller. While on foot and
 // `searchForMounts` is set it watches for the nearest horse (an enabled animal) within
-// `mountReach`, and raises `onFindMount` whenever that changes, with the horse in reach or none.
+// `mountReach`, and raises `onFindMount` whenever that changes, with the horse's object in reach or none.
 // Mount() (also the `mountInput` key) climbs on: the character is put under the horse's mount
 // point and slides into the saddle over `mountDuration`, its controller is told it rides, the
 // horse's manual input is switched on and its AI follower off. Dismount() climbs down beside the
