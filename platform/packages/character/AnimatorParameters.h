@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/anim/AnimationController.h"
+#include "platform/engine/Object.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +22,7 @@ public:
     // Looks for the animation controller on `owner` (or its children); without one the values are
     // only remembered.
     void bind(engine::GameObject& owner);
-    bool hasController() const { return controller_ != nullptr; }
+    bool hasController() const { return static_cast<bool>(controller_); }
 
     void setFloat(std::string_view name, float value);
     // Moves the float toward `target` as a critically damped follow with `dampTime` seconds.
@@ -52,7 +55,9 @@ private:
 
     std::vector<Entry> values_;
     std::vector<Entry> layers_;
-    void* controller_ = nullptr;
+    anim::AnimationController* live(std::string_view parameter) const;
+
+    engine::Ref<anim::AnimationController> controller_;
     long writes_ = 0;
 };
 
