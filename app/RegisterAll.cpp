@@ -34,6 +34,9 @@
 #ifdef HAVE_SUNDOWN_HORSE
 #include "platform/packages/horse/RegisterHorseTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPKIT
+#include "platform/packages/fpkit/RegisterFpkitTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_MINIMAP
 #include "platform/packages/minimap/RegisterMinimapTypes.h"
 #endif
@@ -52,6 +55,9 @@
 #endif
 #ifdef HAVE_SUNDOWN_ADS
 #include "ads/RegisterAdsTypes.h"
+#endif
+#ifdef HAVE_SUNDOWN_ACTORS
+#include "actors/RegisterActorsTypes.h"
 #endif
 
 // Each library adds its registration here as it joins the executable.
@@ -85,6 +91,9 @@ void registerAllTypes() {
 #ifdef HAVE_SUNDOWN_HORSE
     horse::registerHorseTypes();
 #endif
+#ifdef HAVE_SUNDOWN_FPKIT
+    fpkit::registerFpkitTypes();
+#endif
 #ifdef HAVE_SUNDOWN_MINIMAP
     minimap::registerMinimapTypes();
 #endif
@@ -102,6 +111,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_ACTORS
+    registerActorsTypes();
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneEnvironment.h"
 
 namespace render {
@@ -27,6 +28,8 @@ void registerRenderTypes() {
     engine::registerType<Renderer>("Renderer");
     engine::registerType<MeshRenderer>("MeshRenderer");
     engine::registerType<SceneEnvironment>("SceneEnvironment");
+    engine::registerType<ParticleBurst>("ParticleBurst");
+    engine::registerType<ParticleSystem>("ParticleSystem");
 }
 
 } // namespace render
