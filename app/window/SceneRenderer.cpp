@@ -207,15 +207,18 @@ int SceneRenderer::uploadMesh(const mesh::MeshData& data, GpuMesh& mesh) {
                  GL_STATIC_DRAW);
     glGenBuffers(1, &mesh.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei vertexStride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vertexStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, vertexStride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, vertexStride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
     mesh.indexCount = static_cast<int>(data.indices.size());
     mesh.boundsMin = data.boundsMin;
     mesh.boundsMax = data.boundsMax;
@@ -224,7 +227,8 @@ int SceneRenderer::uploadMesh(const mesh::MeshData& data, GpuMesh& mesh) {
     const GLsizei stride = sizeof(Instance);
     auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
         glVertexAttribDivisor(location, 1);
     };
     for (GLuint column = 0; column < 4; ++column)
@@ -253,8 +257,8 @@ int SceneRenderer::meshIndexFor(int primitive, const std::string& asset) {
 
 namespace {
 
-void fillInstance(float* model, float* normal, float* base, float* rim, float& slice, const engine::Matrix4& matrix,
-                  const render::Material& material) {
+void fillInstance(float* model, float* normal, float* base, float* rim, float& slice,
+                  const engine::Matrix4& matrix, const render::Material& material) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
     std::memcpy(model, glm::value_ptr(matrix), 16 * sizeof(float));
     std::memcpy(normal, glm::value_ptr(normalMatrix), 9 * sizeof(float));
@@ -271,8 +275,10 @@ void SceneRenderer::gather(engine::Engine& engine) {
     lights_ = Lights{};
     for (render::Light* light : engine.findObjectsOfType<render::Light>()) {
         if (!light->isActiveAndEnabled()) continue;
-        const engine::Vector3 color = engine::Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
-        if (light->type == render::LightType::Directional && lights_.dirDirection.size() < maxDirectionalLights) {
+        const engine::Vector3 color =
+            engine::Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        if (light->type == render::LightType::Directional &&
+            lights_.dirDirection.size() < maxDirectionalLights) {
             lights_.dirDirection.push_back(glm::normalize(light->transform().forward()));
             lights_.dirColor.push_back(color);
         } else if (light->type == render::LightType::Point && lights_.pointPosition.size() < maxPointLights) {
@@ -298,8 +304,8 @@ void SceneRenderer::gather(engine::Engine& engine) {
         const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
         const GpuMesh& mesh = meshes_[static_cast<std::size_t>(meshIndex)];
         render::Frustum::transformBox(model, mesh.boundsMin, mesh.boundsMax, d.centre, d.half);
-        fillInstance(d.instance.model, d.instance.normal, d.instance.base, d.instance.rim, d.instance.slice, model,
-                     material);
+        fillInstance(d.instance.model, d.instance.normal, d.instance.base, d.instance.rim, d.instance.slice,
+                     model, material);
     }
     gatherTerrains(engine);
 }
@@ -314,8 +320,8 @@ void SceneRenderer::gatherTerrains(engine::Engine& engine) {
         gpu.layer = terrain->gameObject().layer();
         const engine::Matrix4 model = glm::translate(engine::Matrix4(1), terrain->transform().position());
         render::Material plain;
-        fillInstance(gpu.instance.model, gpu.instance.normal, gpu.instance.base, gpu.instance.rim, gpu.instance.slice,
-                     model, plain);
+        fillInstance(gpu.instance.model, gpu.instance.normal, gpu.instance.base, gpu.instance.rim,
+                     gpu.instance.slice, model, plain);
         if (gpu.version == terrain->version() && gpu.mesh.vao) continue;
         freeMesh(gpu.mesh);
         gpu.chunks.clear();
@@ -359,13 +365,14 @@ void SceneRenderer::drawBatches(const std::vector<const Drawable*>& list, bool s
         const GpuMesh& mesh = meshes_[static_cast<std::size_t>(meshIndex)];
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)), scratch_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)),
+                     scratch_.data(), GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(scratch_.size()));
         ++stats_.drawCalls;
         if (shadowPass) ++stats_.shadowDrawCalls;
-        stats_.triangles += static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(scratch_.size());
+        stats_.triangles +=
+            static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(scratch_.size());
         if (!shadowPass) stats_.objects += static_cast<int>(scratch_.size());
         start = end;
     }
@@ -378,7 +385,8 @@ void SceneRenderer::drawTerrain(TerrainGpu& terrain, const std::vector<int>& chu
     for (int c : chunks) {
         const TerrainChunk& chunk = terrain.chunks[static_cast<std::size_t>(c)];
         counts.push_back(chunk.count);
-        offsets.push_back(reinterpret_cast<const void*>(static_cast<std::size_t>(chunk.first) * sizeof(std::uint32_t)));
+        offsets.push_back(
+            reinterpret_cast<const void*>(static_cast<std::size_t>(chunk.first) * sizeof(std::uint32_t)));
         stats_.triangles += chunk.count / 3;
     }
     glBindVertexArray(terrain.mesh.vao);
@@ -399,10 +407,11 @@ bool SceneRenderer::renderShadowMap(const render::Camera& camera, const render::
     const engine::Vector3 sun = lights_.dirDirection.front();
     // One map around the part of the view within the shadow distance.
     const float nearPlane = std::max(camera.nearClipPlane, 0.01f);
-    const float farPlane = std::clamp(environment.shadowDistance, nearPlane + 1.0f, std::max(camera.farClipPlane, nearPlane + 1.0f));
+    const float farPlane = std::clamp(environment.shadowDistance, nearPlane + 1.0f,
+                                      std::max(camera.farClipPlane, nearPlane + 1.0f));
     const engine::Matrix4 slice =
-        glm::perspective(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * engine::math::degToRad, aspect, nearPlane,
-                         farPlane) *
+        glm::perspective(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * engine::math::degToRad, aspect,
+                         nearPlane, farPlane) *
         camera.viewMatrix();
     const engine::Matrix4 inverse = glm::inverse(slice);
     engine::Vector3 corners[8];
@@ -427,15 +436,18 @@ bool SceneRenderer::renderShadowMap(const render::Camera& camera, const render::
     centre = engine::Vector3(glm::inverse(lightView) * lightCentre);
     const float reach = radius + 250; // casters up-sun of the view (mesas, canyon walls)
     lightView = glm::lookAt(centre - sun * reach, centre, up);
-    const engine::Matrix4 lightProjection = glm::ortho(-radius, radius, -radius, radius, 0.1f, reach + radius);
+    const engine::Matrix4 lightProjection =
+        glm::ortho(-radius, radius, -radius, radius, 0.1f, reach + radius);
     lightViewProjection_ = lightProjection * lightView;
     const render::Frustum lightFrustum(lightViewProjection_);
 
     std::vector<const Drawable*> casters;
     for (const Drawable& d : drawables_)
-        if (d.castShadows && !d.transparent && camera.drawsLayer(d.layer) && lightFrustum.intersectsBox(d.centre, d.half))
+        if (d.castShadows && !d.transparent && camera.drawsLayer(d.layer) &&
+            lightFrustum.intersectsBox(d.centre, d.half))
             casters.push_back(&d);
-    std::sort(casters.begin(), casters.end(), [](const Drawable* a, const Drawable* b) { return a->mesh < b->mesh; });
+    std::sort(casters.begin(), casters.end(),
+              [](const Drawable* a, const Drawable* b) { return a->mesh < b->mesh; });
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -452,7 +464,8 @@ bool SceneRenderer::renderShadowMap(const render::Camera& camera, const render::
         if (!camera.drawsLayer(gpu.layer)) continue;
         std::vector<int> chunks;
         for (std::size_t c = 0; c < gpu.chunks.size(); ++c)
-            if (lightFrustum.intersectsBox(gpu.chunks[c].centre, gpu.chunks[c].half)) chunks.push_back(static_cast<int>(c));
+            if (lightFrustum.intersectsBox(gpu.chunks[c].centre, gpu.chunks[c].half))
+                chunks.push_back(static_cast<int>(c));
         drawTerrain(gpu, chunks, true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -476,13 +489,15 @@ void SceneRenderer::setEnvironmentUniforms(const render::SceneEnvironment* envir
     glUniform3fv(ambientGround_, 1, glm::value_ptr(ground));
     const engine::Vector3 fog = linear(environment->fogColor);
     glUniform3fv(fogColor_, 1, glm::value_ptr(fog));
-    glUniform2f(fogRange_, environment->fogStart, std::max(environment->fogEnd, environment->fogStart + 0.01f));
+    glUniform2f(fogRange_, environment->fogStart,
+                std::max(environment->fogEnd, environment->fogStart + 0.01f));
     glUniform1f(exposure_, environment->exposure);
     glUniform1f(shadowStrength_, std::clamp(environment->shadowStrength, 0.0f, 1.0f));
     glUniformMatrix4fv(lightMatrix_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
     const engine::Vector3 glow = linear(environment->sunDiscColor);
     glUniform3fv(sunGlow_, 1, glm::value_ptr(glow));
-    const engine::Vector3 sun = lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
+    const engine::Vector3 sun =
+        lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
     glUniform3fv(sunDir_, 1, glm::value_ptr(sun));
 }
 
@@ -497,10 +512,12 @@ void SceneRenderer::drawSky(const engine::Matrix4& viewProjection, const engine:
     glUniform3fv(skyHorizon_, 1, glm::value_ptr(linear(environment->skyHorizonColor)));
     glUniform3fv(skyGround_, 1, glm::value_ptr(linear(environment->skyGroundColor)));
     glUniform3fv(skyFog_, 1, glm::value_ptr(linear(environment->fogColor)));
-    const engine::Vector3 sun = lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
+    const engine::Vector3 sun =
+        lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
     glUniform3fv(skySunDir_, 1, glm::value_ptr(sun));
     glUniform3fv(skySunColor_, 1, glm::value_ptr(linear(environment->sunDiscColor)));
-    glUniform1f(skySunSize_, std::cos(std::max(environment->sunDiscSize, 0.0f) * 0.5f * engine::math::degToRad));
+    glUniform1f(skySunSize_,
+                std::cos(std::max(environment->sunDiscSize, 0.0f) * 0.5f * engine::math::degToRad));
     glUniform1f(skyExposure_, environment->exposure);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
@@ -544,7 +561,8 @@ void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Ma
     glUniform1i(bbStyled_, environment ? 1 : 0);
     if (environment) {
         glUniform3fv(bbFogColor_, 1, glm::value_ptr(linear(environment->fogColor)));
-        glUniform2f(bbFogRange_, environment->fogStart, std::max(environment->fogEnd, environment->fogStart + 0.01f));
+        glUniform2f(bbFogRange_, environment->fogStart,
+                    std::max(environment->fogEnd, environment->fogStart + 0.01f));
         glUniform1f(bbExposure_, environment->exposure);
     }
     glDepthMask(GL_FALSE);
@@ -553,7 +571,8 @@ void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Ma
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(billboardVao_);
     glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(order.size()));
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(order.size()) * 2;
@@ -631,7 +650,8 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
             if (!camera.drawsLayer(gpu.layer)) continue;
             auto& visible = terrainChunks.emplace_back(&gpu, std::vector<int>()).second;
             for (std::size_t i = 0; i < gpu.chunks.size(); ++i)
-                if (frustum.intersectsBox(gpu.chunks[i].centre, gpu.chunks[i].half)) visible.push_back(static_cast<int>(i));
+                if (frustum.intersectsBox(gpu.chunks[i].centre, gpu.chunks[i].half))
+                    visible.push_back(static_cast<int>(i));
         }
         prepare += std::chrono::duration<double>(Clock::now() - listStart).count();
 
@@ -654,7 +674,8 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
                          glm::value_ptr(lights_.pointPosition[0]));
             glUniform3fv(pointColor_, static_cast<GLsizei>(lights_.pointColor.size()),
                          glm::value_ptr(lights_.pointColor[0]));
-            glUniform1fv(pointRange_, static_cast<GLsizei>(lights_.pointRange.size()), lights_.pointRange.data());
+            glUniform1fv(pointRange_, static_cast<GLsizei>(lights_.pointRange.size()),
+                         lights_.pointRange.data());
         }
         glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(eye_, 1, glm::value_ptr(eye));

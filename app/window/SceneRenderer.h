@@ -27,12 +27,12 @@ namespace sundown::window {
 
 // What the last frame's scene drawing cost.
 struct RenderStats {
-    int drawCalls = 0;       // every draw call: world, terrain, sky, shadows, billboards
-    int shadowDrawCalls = 0; // those of the shadow map
-    long long triangles = 0; // triangles submitted, shadow map included
-    int objects = 0;         // mesh renderers drawn (each camera counts its own)
-    int culled = 0;          // mesh renderers the cameras left out (outside the view)
-    int terrainChunks = 0;   // terrain chunks drawn
+    int drawCalls = 0;         // every draw call: world, terrain, sky, shadows, billboards
+    int shadowDrawCalls = 0;   // those of the shadow map
+    long long triangles = 0;   // triangles submitted, shadow map included
+    int objects = 0;           // mesh renderers drawn (each camera counts its own)
+    int culled = 0;            // mesh renderers the cameras left out (outside the view)
+    int terrainChunks = 0;     // terrain chunks drawn
     double prepareSeconds = 0; // the renderer's own work on the CPU: gathering, culling, sorting, lists
 };
 
@@ -117,7 +117,8 @@ private:
     int meshIndexFor(int primitive, const std::string& asset);
     void gather(engine::Engine& engine);
     void gatherTerrains(engine::Engine& engine);
-    bool renderShadowMap(const render::Camera& camera, const render::SceneEnvironment& environment, float aspect);
+    bool renderShadowMap(const render::Camera& camera, const render::SceneEnvironment& environment,
+                         float aspect);
     void drawBatches(const std::vector<const Drawable*>& list, bool shadowPass);
     void drawTerrain(TerrainGpu& terrain, const std::vector<int>& chunks, bool shadowPass);
     void drawSky(const engine::Matrix4& viewProjection, const engine::Vector3& eye);

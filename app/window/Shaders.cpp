@@ -7,16 +7,16 @@ namespace sundown::window {
 namespace {
 
 // Shared by every styled program: the filmic curve and gamma, and the air between eye and surface.
-#define SUNDOWN_COMMON                                                                                                 \
-    "vec3 filmic(vec3 x) {\n"                                                                                          \
-    "    x = max(x, vec3(0.0));\n"                                                                                     \
-    "    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);\n"                       \
-    "}\n"                                                                                                              \
-    "vec3 present(vec3 c, float exposure) { return pow(filmic(c * exposure), vec3(1.0 / 2.2)); }\n"                    \
-    "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"                                          \
-    "float fogAmount(float distance, vec2 range) {\n"                                                                 \
-    "    float t = clamp((distance - range.x) / (range.y - range.x), 0.0, 1.0);\n"                                   \
-    "    return t * (2.0 - t);\n"                                                                                     \
+#define SUNDOWN_COMMON                                                                                       \
+    "vec3 filmic(vec3 x) {\n"                                                                                \
+    "    x = max(x, vec3(0.0));\n"                                                                           \
+    "    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);\n"                \
+    "}\n"                                                                                                    \
+    "vec3 present(vec3 c, float exposure) { return pow(filmic(c * exposure), vec3(1.0 / 2.2)); }\n"          \
+    "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"                                  \
+    "float fogAmount(float distance, vec2 range) {\n"                                                        \
+    "    float t = clamp((distance - range.x) / (range.y - range.x), 0.0, 1.0);\n"                           \
+    "    return t * (2.0 - t);\n"                                                                            \
     "}\n"
 
 const char* worldVertexSource = R"(#version 330 core
@@ -180,7 +180,7 @@ void main() {
     vec3 sky = up >= 0.0 ? mix(horizon, zenith, pow(clamp(up, 0.0, 1.0), 0.55))
                          : mix(horizon, ground, clamp(-up * 6.0, 0.0, 1.0));
     // The sky meets the fog at the horizon, so the far world melts into it.
-    sky = mix(sky, fogColor, (1.0 - smoothstep(0.0, 0.12, abs(up))) * 0.6);
+    sky = mix(sky, fogColor, 1.0 - smoothstep(0.0, 0.18, abs(up)));
     float facing = max(dot(dir, toSun), 0.0);
     sky += sunColor * (0.35 * pow(facing, 8.0) + 0.6 * pow(facing, 64.0));
     if (sunSize < 1.0) {

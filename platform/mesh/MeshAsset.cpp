@@ -102,7 +102,9 @@ class Shape {
 public:
     explicit Shape(MeshData& out, Color color) : out_(out), color_(color) {}
 
-    void triangle(const Vector3& a, const Vector3& b, const Vector3& c) { out_.addFlatTriangle(a, b, c, color_); }
+    void triangle(const Vector3& a, const Vector3& b, const Vector3& c) {
+        out_.addFlatTriangle(a, b, c, color_);
+    }
     // A triangle turned so that its normal points along `outward`.
     void facing(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward) {
         if (glm::dot(glm::cross(b - a, c - a), outward) < 0)
@@ -119,7 +121,8 @@ public:
         away(a, b, c, centre);
         away(a, c, d, centre);
     }
-    void quadFacing(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& outward) {
+    void quadFacing(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                    const Vector3& outward) {
         facing(a, b, c, outward);
         facing(a, c, d, outward);
     }
@@ -231,10 +234,11 @@ void lathe(Shape& s, const std::vector<std::array<float, 2>>& points, int count,
     const auto& top = points.back();
     for (int k = 0; k < count; ++k) {
         if (bottom[0] > 0)
-            s.facing({0, bottom[1], 0}, ring(bottom[0], bottom[1], k, count), ring(bottom[0], bottom[1], k + 1, count),
-                     {0, -1, 0});
+            s.facing({0, bottom[1], 0}, ring(bottom[0], bottom[1], k, count),
+                     ring(bottom[0], bottom[1], k + 1, count), {0, -1, 0});
         if (top[0] > 0)
-            s.facing({0, top[1], 0}, ring(top[0], top[1], k, count), ring(top[0], top[1], k + 1, count), {0, 1, 0});
+            s.facing({0, top[1], 0}, ring(top[0], top[1], k, count), ring(top[0], top[1], k + 1, count),
+                     {0, 1, 0});
     }
 }
 
@@ -345,7 +349,8 @@ void triangles(MeshData& out, const Json& part, Color fallback) {
 
 // A repeatable brightness change in [-1, 1] per part and copy.
 float jitter(std::size_t part, int copy) {
-    std::uint32_t x = static_cast<std::uint32_t>(part) * 2654435761u ^ static_cast<std::uint32_t>(copy) * 40503u;
+    std::uint32_t x =
+        static_cast<std::uint32_t>(part) * 2654435761u ^ static_cast<std::uint32_t>(copy) * 40503u;
     x ^= x >> 15;
     x *= 2246822519u;
     x ^= x >> 13;
@@ -367,8 +372,8 @@ void buildPart(MeshData& out, const Json& part, std::size_t index) {
     Vector3 offset(0);
     if (part.contains("repeat")) {
         const Json& r = part["repeat"];
-        if (!r.is_object() || !r.contains("count") || !r["count"].is_number_integer() || r["count"].get<int>() < 1 ||
-            r["count"].get<int>() > MeshAsset::maximumRepeat)
+        if (!r.is_object() || !r.contains("count") || !r["count"].is_number_integer() ||
+            r["count"].get<int>() < 1 || r["count"].get<int>() > MeshAsset::maximumRepeat)
             fail("\"repeat\" needs a \"count\" from 1 to " + std::to_string(MeshAsset::maximumRepeat));
         count = r["count"].get<int>();
         offset = vector(r, "offset");

@@ -84,8 +84,9 @@ btCollisionShape* MeshCollider::createShape(const engine::Vector3& scale) const 
     // The shape sits at the collider's centre.
     auto place = [&](int i) { return detail::toBt((local[static_cast<std::size_t>(i)] - center) * scale); };
     for (std::size_t i = 0; i + 2 < localIndices.size(); i += 3)
+        // Welding duplicate vertices searches every vertex for each one: far too slow for a terrain.
         mesh->addTriangle(place(localIndices[i]), place(localIndices[i + 1]), place(localIndices[i + 2]),
-                          true);
+                          false);
     return new OwnedMeshShape(std::move(mesh));
 }
 

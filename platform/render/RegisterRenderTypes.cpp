@@ -17,9 +17,9 @@ void registerRenderTypes() {
                                                           {"Capsule", PrimitiveMesh::Capsule},
                                                           {"Cylinder", PrimitiveMesh::Cylinder},
                                                           {"Plane", PrimitiveMesh::Plane}});
-    engine::registerEnum<BillboardShape>("BillboardShape", {{"Square", BillboardShape::Square},
-                                                            {"Soft", BillboardShape::Soft},
-                                                            {"Disc", BillboardShape::Disc}});
+    engine::registerEnum<BillboardShape>(
+        "BillboardShape",
+        {{"Square", BillboardShape::Square}, {"Soft", BillboardShape::Soft}, {"Disc", BillboardShape::Disc}});
     engine::registerEnum<CameraClear>("CameraClear", {{"SolidColor", CameraClear::SolidColor},
                                                       {"DepthOnly", CameraClear::DepthOnly},
                                                       {"Nothing", CameraClear::Nothing}});

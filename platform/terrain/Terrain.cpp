@@ -20,7 +20,8 @@ float smooth(float t) {
 }
 
 std::uint32_t hash(int x, int z, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(z) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(z) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
@@ -56,7 +57,8 @@ float layeredNoise(float x, float z, float scale, int octaves, int seed) {
 float segmentDistance(float px, float pz, const engine::Vector3& a, const engine::Vector3& b, float& along) {
     const float ex = b.x - a.x, ez = b.z - a.z;
     const float lengthSquared = ex * ex + ez * ez;
-    along = lengthSquared > 0 ? std::clamp(((px - a.x) * ex + (pz - a.z) * ez) / lengthSquared, 0.0f, 1.0f) : 0;
+    along =
+        lengthSquared > 0 ? std::clamp(((px - a.x) * ex + (pz - a.z) * ez) / lengthSquared, 0.0f, 1.0f) : 0;
     const float cx = a.x + ex * along - px, cz = a.z + ez * along - pz;
     return std::sqrt(cx * cx + cz * cz);
 }
@@ -105,7 +107,8 @@ void Terrain::awake() {
 
 Terrain* Terrain::find(const engine::GameObject* object) {
     for (const engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
-        if (auto* terrain = t->gameObject().getComponent<Terrain>(); terrain && terrain->enabled()) return terrain;
+        if (auto* terrain = t->gameObject().getComponent<Terrain>(); terrain && terrain->enabled())
+            return terrain;
     if (!engine::Engine::exists()) return nullptr;
     for (Terrain* terrain : engine::Engine::current().findObjectsOfType<Terrain>())
         if (terrain->isActiveAndEnabled()) return terrain;
@@ -129,8 +132,9 @@ void Terrain::rebuild() {
 }
 
 bool Terrain::loadHeightmap(std::vector<float>& out, int n) {
-    const engine::Assets assets = engine::Engine::exists() ? engine::Engine::current().assets()
-                                                           : engine::Assets(engine::Assets::defaultContentDir());
+    const engine::Assets assets = engine::Engine::exists()
+                                      ? engine::Engine::current().assets()
+                                      : engine::Assets(engine::Assets::defaultContentDir());
     const std::string relative = "terrain/" + heightmap + ".png";
     auto path = assets.path(relative);
     int width = 0, height = 0, channels = 0;
@@ -145,7 +149,8 @@ bool Terrain::loadHeightmap(std::vector<float>& out, int n) {
         for (int i = 0; i < n; ++i) {
             // Bilinear: the picture need not match the grid.
             const float u = static_cast<float>(i) / static_cast<float>(n - 1) * static_cast<float>(width - 1);
-            const float v = static_cast<float>(j) / static_cast<float>(n - 1) * static_cast<float>(height - 1);
+            const float v =
+                static_cast<float>(j) / static_cast<float>(n - 1) * static_cast<float>(height - 1);
             const int x0 = static_cast<int>(u), y0 = static_cast<int>(v);
             const int x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
             const float tx = u - static_cast<float>(x0), ty = v - static_cast<float>(y0);
@@ -164,8 +169,9 @@ void Terrain::ensureBuilt() {
     if (!heights_.empty()) return;
     const int n = std::clamp(resolution, 2, maximumResolution);
     if (n != resolution)
-        engine::Log::logWarning("Terrain on '" + gameObject().path() + "': resolution " + std::to_string(resolution) +
-                                " is out of range; " + std::to_string(n) + " is used");
+        engine::Log::logWarning("Terrain on '" + gameObject().path() + "': resolution " +
+                                std::to_string(resolution) + " is out of range; " + std::to_string(n) +
+                                " is used");
     if (!(size.x > 0) || !(size.z > 0)) size = {std::max(size.x, 1.0f), 0, std::max(size.z, 1.0f)};
     n_ = n;
     dx_ = size.x / static_cast<float>(n - 1);
@@ -176,26 +182,29 @@ void Terrain::ensureBuilt() {
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i)
                 heights[static_cast<std::size_t>(j * n + i)] =
-                    heightScale * layeredNoise(static_cast<float>(i) * dx_, static_cast<float>(j) * dz_, noiseScale,
-                                               std::clamp(octaves, 1, 8), seed);
+                    heightScale * layeredNoise(static_cast<float>(i) * dx_, static_cast<float>(j) * dz_,
+                                               noiseScale, std::clamp(octaves, 1, 8), seed);
     }
     paint_.assign(heights.size(), engine::Color{0, 0, 0, 0});
     const engine::Vector3 position = transform().position();
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             const std::size_t k = static_cast<std::size_t>(j * n + i);
-            const float x = origin_.x + static_cast<float>(i) * dx_, z = origin_.z + static_cast<float>(j) * dz_;
+            const float x = origin_.x + static_cast<float>(i) * dx_,
+                        z = origin_.z + static_cast<float>(j) * dz_;
             float h = heights[k];
             if (edgeHeight != 0 && edgeWidth > 0) {
-                const float edge = std::min({x - origin_.x, origin_.x + size.x - x, z - origin_.z, origin_.z + size.z - z});
+                const float edge =
+                    std::min({x - origin_.x, origin_.x + size.x - x, z - origin_.z, origin_.z + size.z - z});
                 h += edgeHeight * smooth(1 - edge / edgeWidth);
             }
             for (const TerrainShape& shape : shapes) {
                 float along = 0;
                 const float d = segmentDistance(x, z, shape.from, shape.to, along);
-                const float strength = d <= shape.width * 0.5f
-                                           ? 1.0f
-                                           : 1.0f - smooth((d - shape.width * 0.5f) / std::max(shape.falloff, 0.001f));
+                const float strength =
+                    d <= shape.width * 0.5f
+                        ? 1.0f
+                        : 1.0f - smooth((d - shape.width * 0.5f) / std::max(shape.falloff, 0.001f));
                 if (strength <= 0) continue;
                 if (shape.kind == TerrainShapeKind::Flatten) {
                     const float target = shape.from.y + (shape.to.y - shape.from.y) * along - position.y;
@@ -204,7 +213,8 @@ void Terrain::ensureBuilt() {
                     h += shape.height * strength;
                 }
                 if (shape.color.a > 0) {
-                    const float paint = shape.color.a * (d <= shape.width * 0.5f ? 1.0f : strength * strength);
+                    const float paint =
+                        shape.color.a * (d <= shape.width * 0.5f ? 1.0f : strength * strength);
                     engine::Color& p = paint_[k];
                     p = mix(p, engine::Color{shape.color.r, shape.color.g, shape.color.b, 1}, paint);
                     p.a = std::max(p.a, paint);
@@ -217,7 +227,8 @@ void Terrain::ensureBuilt() {
 }
 
 engine::Vector3 Terrain::gridPoint(int i, int j) const {
-    return {static_cast<float>(i) * dx_ - size.x * 0.5f, local(i, j), static_cast<float>(j) * dz_ - size.z * 0.5f};
+    return {static_cast<float>(i) * dx_ - size.x * 0.5f, local(i, j),
+            static_cast<float>(j) * dz_ - size.z * 0.5f};
 }
 
 engine::Vector3 Terrain::gridNormal(int i, int j) const {
@@ -237,8 +248,9 @@ engine::Color Terrain::groundColor(int i, int j) const {
     const engine::Color& p = paint_[static_cast<std::size_t>(j * n_ + i)];
     if (p.a > 0) c = mix(c, engine::Color{p.r, p.g, p.b, 1}, p.a * (1 - smooth((slope - rockSlope) / 12.0f)));
     // A little grain, so wide flats do not look like plastic.
-    const float grain = 1.0f + 0.06f * (lattice(i, j, seed + 7) - 0.5f) +
-                        0.08f * (valueNoise(static_cast<float>(i) * 0.21f, static_cast<float>(j) * 0.21f, seed + 3) - 0.5f);
+    const float grain =
+        1.0f + 0.06f * (lattice(i, j, seed + 7) - 0.5f) +
+        0.08f * (valueNoise(static_cast<float>(i) * 0.21f, static_cast<float>(j) * 0.21f, seed + 3) - 0.5f);
     return {c.r * grain, c.g * grain, c.b * grain, 1};
 }
 
@@ -325,7 +337,8 @@ float Terrain::heightAt(float x, float z) {
     float fx = 0, fz = 0;
     cellOf(x, z, i, j, fx, fz);
     const float h00 = local(i, j), h10 = local(i + 1, j), h01 = local(i, j + 1), h11 = local(i + 1, j + 1);
-    const float h = fx >= fz ? h00 + fx * (h10 - h00) + fz * (h11 - h10) : h00 + fz * (h01 - h00) + fx * (h11 - h01);
+    const float h =
+        fx >= fz ? h00 + fx * (h10 - h00) + fz * (h11 - h10) : h00 + fz * (h01 - h00) + fx * (h11 - h01);
     return h + transform().position().y;
 }
 

@@ -66,8 +66,8 @@ public:
     // World-space bounds of a chunk.
     void chunkBounds(int chunkX, int chunkZ, engine::Vector3& min, engine::Vector3& max);
     // The triangles of the cells that overlap the world rectangle [min, max] (x and z), world space.
-    void appendTriangles(const engine::Vector3& min, const engine::Vector3& max, std::vector<engine::Vector3>& vertices,
-                         std::vector<int>& indices);
+    void appendTriangles(const engine::Vector3& min, const engine::Vector3& max,
+                         std::vector<engine::Vector3>& vertices, std::vector<int>& indices);
 
     // The nearest enabled terrain above `object`, else the first one in the loaded scenes.
     static Terrain* find(const engine::GameObject* object = nullptr);
@@ -77,7 +77,10 @@ public:
 private:
     void ensureBuilt();
     bool loadHeightmap(std::vector<float>& out, int n);
-    float local(int i, int j) const { return heights_[static_cast<std::size_t>(j) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(i)]; }
+    float local(int i, int j) const {
+        return heights_[static_cast<std::size_t>(j) * static_cast<std::size_t>(n_) +
+                        static_cast<std::size_t>(i)];
+    }
     engine::Vector3 gridPoint(int i, int j) const;
     engine::Vector3 gridNormal(int i, int j) const;
     engine::Color groundColor(int i, int j) const;

@@ -5,7 +5,8 @@
 
 namespace terrain {
 
-void TerrainNavArea::appendTriangles(std::vector<engine::Vector3>& vertices, std::vector<int>& indices) const {
+void TerrainNavArea::appendTriangles(std::vector<engine::Vector3>& vertices,
+                                     std::vector<int>& indices) const {
     Terrain* terrain = Terrain::find(&gameObject());
     if (!terrain) return;
     const engine::Vector3 centre = transform().position();
