@@ -56,6 +56,9 @@
 #ifdef HAVE_SUNDOWN_ADS
 #include "ads/RegisterAdsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+#include "cinematics/RegisterCinematicsTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_ACTORS
 #include "actors/RegisterActorsTypes.h"
 #endif
@@ -111,6 +114,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+    registerCinematicsTypes();
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();
