@@ -19,6 +19,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
         nav::registerNavTypes();
         audio::registerAudioTypes();
         render::registerRenderTypes();
+        terrain::registerTerrainTypes();
         ui::registerUiTypes();
         registerFrameworkTypes();
         registerFlowTypes();
