@@ -50,6 +50,9 @@
 #ifdef HAVE_SUNDOWN_ADS
 #include "ads/RegisterAdsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+#include "fpweapons/RegisterFpweaponsTypes.h"
+#endif
 
 // Each library adds its registration here as it joins the executable.
 
@@ -96,6 +99,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+    registerFpweaponsTypes();
 #endif
 }
 
