@@ -31,6 +31,9 @@
 #ifdef HAVE_SUNDOWN_HORSE
 #include "platform/packages/horse/RegisterHorseTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPKIT
+#include "platform/packages/fpkit/RegisterFpkitTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_MINIMAP
 #include "platform/packages/minimap/RegisterMinimapTypes.h"
 #endif
@@ -49,6 +52,12 @@
 #endif
 #ifdef HAVE_SUNDOWN_ADS
 #include "ads/RegisterAdsTypes.h"
+#endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+#include "cinematics/RegisterCinematicsTypes.h"
+#endif
+#ifdef HAVE_SUNDOWN_ACTORS
+#include "actors/RegisterActorsTypes.h"
 #endif
 #ifdef HAVE_SUNDOWN_FPWEAPONS
 #include "fpweapons/RegisterFpweaponsTypes.h"
@@ -82,6 +91,9 @@ void registerAllTypes() {
 #ifdef HAVE_SUNDOWN_HORSE
     horse::registerHorseTypes();
 #endif
+#ifdef HAVE_SUNDOWN_FPKIT
+    fpkit::registerFpkitTypes();
+#endif
 #ifdef HAVE_SUNDOWN_MINIMAP
     minimap::registerMinimapTypes();
 #endif
@@ -99,6 +111,12 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+    registerCinematicsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_ACTORS
+    registerActorsTypes();
 #endif
 #ifdef HAVE_SUNDOWN_FPWEAPONS
     registerFpweaponsTypes();

@@ -1,6 +1,7 @@
 // sundown: the game in a window, or headless for runs and tests.
 
 #include "app/HeadlessRunner.h"
+#include "app/NavBake.h"
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
 
@@ -11,7 +12,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     CLI::App cli{"Sundown: a Wild West action game"};
@@ -39,6 +42,11 @@ int main(int argc, char** argv) {
     report->add_option("--session", session, "A session id, or \"all\" for every session");
     report->fallthrough();
 #endif
+    std::vector<std::string> bakeScenes;
+    auto* bake = cli.add_subcommand("bake", "Bake the navigation meshes of the scenes (all of the build list by "
+                                            "default) next to their scene files");
+    bake->add_option("scenes", bakeScenes, "Scenes to bake");
+    bake->fallthrough();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -55,6 +63,19 @@ int main(int argc, char** argv) {
                                                                                                         : 1;
 #endif
 
+    if (*bake) {
+        // Whatever the scenes write while they are loaded for baking goes to a folder of its own.
+        const std::filesystem::path scratch =
+            std::filesystem::temp_directory_path() / ("sundown-bake-" + std::to_string(::getpid()));
+        if (options.preferencesDir.empty()) options.preferencesDir = scratch / "prefs";
+#ifdef HAVE_SUNDOWN_ANALYTICS
+        if (dataDir.empty()) analytics::Analytics::setDataFolder(scratch / "data");
+#endif
+        const int result = app::runBake(options, bakeScenes);
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+        return result;
+    }
     if (!options.screenshot.empty() && options.headless) {
         std::cerr << "sundown: --screenshot needs the window; leave out --headless\n";
         return 2;

@@ -5,16 +5,20 @@
 #include "flow/GamePlayState.h"
 #include "flow/HorseBattleTargeting.h"
 #include "flow/LevelDataHandler.h"
+#include "flow/LevelEvents.h"
 #include "flow/LevelManager.h"
 #include "flow/LevelObjective.h"
 #include "flow/LevelsHandler.h"
 #include "flow/MiniMapObjective.h"
+#include "flow/ObjectiveManager.h"
 #include "flow/PlayerTriggerHandler.h"
+#include "flow/TimeController.h"
 #include "flow/eLevelSelect.h"
 #include "flow/eLevelType.h"
 #include "platform/packages/character/RegisterCharacterTypes.h"
 #include "platform/packages/horse/RegisterHorseTypes.h"
 #include "platform/packages/minimap/RegisterMinimapTypes.h"
+#include "platform/packages/tween/RegisterTweenTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
 
 void registerFlowTypes() {
@@ -24,6 +28,7 @@ void registerFlowTypes() {
     character::registerCharacterTypes();
     horse::registerHorseTypes();
     minimap::registerMinimapTypes();
+    tween::registerTweenTypes();
 
     engine::registerEnum<eLevelSelect>("eLevelSelect", {{"Level_01", eLevelSelect::Level_01},
                                                         {"Level_02", eLevelSelect::Level_02},
@@ -56,6 +61,9 @@ void registerFlowTypes() {
     engine::registerType<LevelsHandler>("LevelsHandler");
     engine::registerType<GamePlayHandler>("GamePlayHandler");
     engine::registerType<GamePlayManager>("GamePlayManager");
+    engine::registerType<ObjectiveManager>("ObjectiveManager");
+    engine::registerType<TimeController>("TimeController");
+    engine::registerType<LevelEvents>("LevelEvents");
 
     PlayerTriggerHandler::install();
     HorseBattleTargeting::install();

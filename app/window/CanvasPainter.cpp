@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -36,10 +37,10 @@ void rect(ImDrawList& list, const ui::Rect& r, float scale, ImU32 color, float r
     list.AddRectFilled(corner(r, scale), farCorner(r, scale), color, rounding * scale);
 }
 
-// A button that cannot be pressed fades its own graphics.
+// A button that cannot be pressed fades its own graphics; a canvas group fades everything below it.
 float fadeFor(const engine::GameObject& object) {
     const ui::Button* button = object.getComponent<ui::Button>();
-    return button && !button->interactable ? 0.5f : 1.0f;
+    return (button && !button->interactable ? 0.5f : 1.0f) * ui::CanvasGroup::alphaOf(object);
 }
 
 // The button under the pointer lights up, and darkens while held down.

@@ -2,6 +2,7 @@
 
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavTileStore.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <new>
 
 namespace nav {
@@ -80,7 +82,7 @@ std::uint64_t NavMesh::hashOf(const NavBuildInput& input, const NavMeshBuildSett
 }
 
 bool NavMesh::build(const NavBuildInput& input, const NavMeshBuildSettings& settings, NavMeshCache* cache,
-                    std::string* error) {
+                    std::string* error, const NavTileStore* store, NavBuildStats* stats) {
     std::string why;
     std::shared_ptr<const NavMeshTiles> tiles;
     std::uint64_t key = 0;
@@ -91,7 +93,7 @@ bool NavMesh::build(const NavBuildInput& input, const NavMeshBuildSettings& sett
         cached = tiles != nullptr;
     }
     try {
-        if (!tiles) tiles = buildNavMeshTiles(input, settings, why);
+        if (!tiles) tiles = buildNavMeshTiles(input, settings, why, store, stats);
     } catch (const std::bad_alloc&) {
         tiles = nullptr;
         why = "out of memory while building the navigation mesh";
@@ -102,7 +104,70 @@ bool NavMesh::build(const NavBuildInput& input, const NavMeshBuildSettings& sett
     }
     if (cache && !cached) cache->store(key, tiles);
     settings_ = settings;
+    tiles_ = std::move(tiles);
     lastBuildCached_ = cached;
+    return true;
+}
+
+bool NavMesh::adopt(std::shared_ptr<const NavMeshTiles> tiles, const NavMeshBuildSettings& settings,
+                    bool& replaced, std::string* error) {
+    std::string why;
+    replaced = false;
+    if (!tiles) {
+        if (error) *error = "no tiles to adopt";
+        return false;
+    }
+    const bool sameGrid = mesh_ && tiles_ &&
+                          std::memcmp(tiles_->origin, tiles->origin, sizeof tiles->origin) == 0 &&
+                          tiles_->tileWidth == tiles->tileWidth && tiles_->tileHeight == tiles->tileHeight &&
+                          tiles_->maxTiles == tiles->maxTiles && tiles_->maxPolys == tiles->maxPolys;
+    if (sameGrid && swapInPlace(*tiles, why)) {
+        settings_ = settings;
+        tiles_ = std::move(tiles);
+        lastBuildCached_ = false;
+        return true;
+    }
+    if (!install(*tiles, why)) {
+        if (error) *error = why;
+        return false;
+    }
+    replaced = true;
+    settings_ = settings;
+    tiles_ = std::move(tiles);
+    lastBuildCached_ = false;
+    return true;
+}
+
+bool NavMesh::swapInPlace(const NavMeshTiles& tiles, std::string& error) {
+    auto key = [](const NavMeshTiles::Tile& t) { return std::pair(t.x, t.z); };
+    std::map<std::pair<int, int>, const NavMeshTiles::Tile*> before, after;
+    for (const auto& t : tiles_->tiles)
+        before[key(t)] = &t;
+    for (const auto& t : tiles.tiles)
+        after[key(t)] = &t;
+    for (const auto& [cell, old] : before) {
+        auto it = after.find(cell);
+        if (it != after.end() && it->second->hash == old->hash) continue;
+        if (const dtTileRef ref = mesh_->getTileRefAt(cell.first, cell.second, 0))
+            mesh_->removeTile(ref, nullptr, nullptr);
+    }
+    for (const auto& [cell, tile] : after) {
+        auto it = before.find(cell);
+        if (it != before.end() && it->second->hash == tile->hash) continue;
+        if (tile->data.empty()) continue;
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile->data.size()), DT_ALLOC_PERM));
+        if (!data) {
+            error = "out of memory for a navigation tile";
+            return false;
+        }
+        std::memcpy(data, tile->data.data(), tile->data.size());
+        if (dtStatusFailed(
+                mesh_->addTile(data, static_cast<int>(tile->data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            error = "could not add a navigation tile";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -124,6 +189,7 @@ bool NavMesh::install(const NavMeshTiles& tiles, std::string& error) {
         return false;
     }
     for (const auto& tile : tiles.tiles) {
+        if (tile.data.empty()) continue;
         // Detour frees the tile data with the mesh, so each mesh gets its own copy.
         auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.data.size()), DT_ALLOC_PERM));
         if (!data) {
@@ -152,6 +218,7 @@ bool NavMesh::install(const NavMeshTiles& tiles, std::string& error) {
 void NavMesh::clear() {
     query_.reset();
     mesh_.reset();
+    tiles_.reset();
     lastBuildCached_ = false;
 }
 

@@ -16,6 +16,8 @@ class dtNavMeshQuery;
 namespace nav {
 
 class NavMeshCache;
+class NavTileStore;
+struct NavBuildStats;
 struct NavMeshTiles;
 
 // A navigation mesh: built with Recast from world-space triangles, queried with Detour.
@@ -33,10 +35,19 @@ public:
     bool build(const std::vector<engine::Vector3>& vertices, const std::vector<int>& indices,
                const NavMeshBuildSettings& settings, std::string* error = nullptr);
     // Builds from walkable geometry and blocking shapes. With a cache, a mesh of the same geometry
-    // and settings built before is reused instead of built again.
+    // and settings built before is reused instead of built again; with a store, the tiles it holds
+    // (by content hash) are taken instead of built.
     bool build(const NavBuildInput& input, const NavMeshBuildSettings& settings,
-               NavMeshCache* cache = nullptr, std::string* error = nullptr);
+               NavMeshCache* cache = nullptr, std::string* error = nullptr,
+               const NavTileStore* store = nullptr, NavBuildStats* stats = nullptr);
+    // Puts built tiles in place of the mesh's. When the grid is the same, only the tiles that differ
+    // are removed and added, in place, so agents and queries keep the mesh object (`replaced` false);
+    // otherwise the mesh is set up anew (`replaced` true). False, with the mesh as it was, on failure.
+    bool adopt(std::shared_ptr<const NavMeshTiles> tiles, const NavMeshBuildSettings& settings,
+               bool& replaced, std::string* error = nullptr);
     void clear();
+    // The tiles standing now (null before the first build).
+    const std::shared_ptr<const NavMeshTiles>& tiles() const { return tiles_; }
 
     bool isBuilt() const { return mesh_ != nullptr; }
     const NavMeshBuildSettings& settings() const { return settings_; }
@@ -69,8 +80,10 @@ private:
     };
 
     bool install(const NavMeshTiles& tiles, std::string& error);
+    bool swapInPlace(const NavMeshTiles& tiles, std::string& error);
 
     NavMeshBuildSettings settings_;
+    std::shared_ptr<const NavMeshTiles> tiles_;
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     bool lastBuildCached_ = false;

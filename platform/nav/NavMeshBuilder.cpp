@@ -1,6 +1,8 @@
 #include "platform/nav/NavMeshBuilder.h"
 
+#include "platform/nav/NavHash.h"
 #include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavTileStore.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
@@ -64,6 +66,8 @@ struct Soup {
     std::vector<Footprint> footprints;
     // Triangles overlapping each tile, by tile index.
     std::vector<std::vector<int>> trianglesPerTile;
+    // The height range of the triangles overlapping each tile.
+    std::vector<float> tileMinY, tileMaxY;
 };
 
 std::string checkTriangles(const NavTriangles& t, const char* what) {
@@ -134,6 +138,8 @@ struct Grid {
     rcConfig config{}; // shared part of every tile's configuration
     float origin[3] = {0, 0, 0};
     float tileWorld = 0;
+    // Above the highest geometry, so that its top can be walked on.
+    float headRoom = 0;
     int tilesX = 0;
     int tilesZ = 0;
 };
@@ -165,15 +171,20 @@ void addTriangles(Soup& soup, const NavTriangles& t, unsigned char area, float s
 
 void binTriangles(Soup& soup, const Grid& grid) {
     soup.trianglesPerTile.assign(static_cast<std::size_t>(grid.tilesX) * grid.tilesZ, {});
+    soup.tileMinY.assign(soup.trianglesPerTile.size(), INFINITY);
+    soup.tileMaxY.assign(soup.trianglesPerTile.size(), -INFINITY);
     const float border = grid.config.borderSize * grid.config.cs;
     const int count = static_cast<int>(soup.areas.size());
     for (int t = 0; t < count; ++t) {
         float minX = INFINITY, maxX = -INFINITY, minZ = INFINITY, maxZ = -INFINITY;
+        float minY = INFINITY, maxY = -INFINITY;
         for (int c = 0; c < 3; ++c) {
             const float* v = &soup.vertices[soup.triangles[t * 3 + c] * 3];
             minX = std::min(minX, v[0]);
             maxX = std::max(maxX, v[0]);
             minZ = std::min(minZ, v[2]);
+            minY = std::min(minY, v[1]);
+            maxY = std::max(maxY, v[1]);
             maxZ = std::max(maxZ, v[2]);
         }
         auto tileOf = [&](float world, float origin, int tiles) {
@@ -184,8 +195,12 @@ void binTriangles(Soup& soup, const Grid& grid) {
         const int z0 = tileOf(minZ - border, grid.origin[2], grid.tilesZ);
         const int z1 = tileOf(maxZ + border, grid.origin[2], grid.tilesZ);
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x)
-                soup.trianglesPerTile[z * grid.tilesX + x].push_back(t);
+            for (int x = x0; x <= x1; ++x) {
+                const std::size_t tile = static_cast<std::size_t>(z) * grid.tilesX + x;
+                soup.trianglesPerTile[tile].push_back(t);
+                soup.tileMinY[tile] = std::min(soup.tileMinY[tile], minY);
+                soup.tileMaxY[tile] = std::max(soup.tileMaxY[tile], maxY);
+            }
     }
 }
 
@@ -204,6 +219,63 @@ struct Heightfields {
     }
 };
 
+// Height ranges are whole steps of 16 voxels from height 0, so that voxels line up across tiles and a
+// tile's range moves only when its own geometry does.
+float heightStep(const rcConfig& cfg) {
+    return cfg.ch * 16;
+}
+
+// The configuration of one tile: the grid's, with the tile's bounds (its border included), from
+// below its lowest triangle to head room above its highest one.
+rcConfig tileConfig(const Grid& grid, const Soup& soup, int tileX, int tileZ) {
+    rcConfig cfg = grid.config;
+    const std::size_t tile = static_cast<std::size_t>(tileZ) * grid.tilesX + tileX;
+    const float step = heightStep(cfg);
+    cfg.bmin[0] = grid.origin[0] + tileX * grid.tileWorld - cfg.borderSize * cfg.cs;
+    cfg.bmin[1] = std::floor((soup.tileMinY[tile] - cfg.ch) / step) * step;
+    cfg.bmin[2] = grid.origin[2] + tileZ * grid.tileWorld - cfg.borderSize * cfg.cs;
+    cfg.bmax[0] = grid.origin[0] + (tileX + 1) * grid.tileWorld + cfg.borderSize * cfg.cs;
+    cfg.bmax[1] = std::ceil((soup.tileMaxY[tile] + grid.headRoom) / step) * step;
+    cfg.bmax[2] = grid.origin[2] + (tileZ + 1) * grid.tileWorld + cfg.borderSize * cfg.cs;
+    return cfg;
+}
+
+bool overlaps(const Footprint& f, const rcConfig& cfg) {
+    return !(f.maxX < cfg.bmin[0] || f.minX > cfg.bmax[0] || f.maxZ < cfg.bmin[2] || f.minZ > cfg.bmax[2]);
+}
+
+// Everything a tile's build reads: the settings, the grid, the tile's place and the triangles and
+// footprints that overlap it. Equal hashes build equal tiles.
+std::uint64_t tileHash(const Soup& soup, const Grid& grid, const NavMeshBuildSettings& settings, int tileX,
+                       int tileZ) {
+    NavHash h;
+    h.add(settings.agentRadius);
+    h.add(settings.agentHeight);
+    h.add(settings.agentMaxClimb);
+    h.add(settings.agentMaxSlope);
+    h.add(settings.cellSize);
+    h.add(settings.cellHeight);
+    h.add(settings.tileSize);
+    h.add(grid.origin[0]);
+    h.add(grid.origin[2]);
+    h.add(grid.tileWorld);
+    h.add(tileX);
+    h.add(tileZ);
+    for (int t : soup.trianglesPerTile[tileZ * grid.tilesX + tileX]) {
+        for (int c = 0; c < 3; ++c)
+            h.bytes(&soup.vertices[soup.triangles[t * 3 + c] * 3], 3 * sizeof(float));
+        h.add(soup.areas[t]);
+    }
+    const rcConfig cfg = tileConfig(grid, soup, tileX, tileZ);
+    for (const Footprint& f : soup.footprints) {
+        if (!overlaps(f, cfg)) continue;
+        h.bytes(f.hull.data(), f.hull.size() * sizeof(float));
+        h.add(f.minY);
+        h.add(f.maxY);
+    }
+    return h.value();
+}
+
 // Builds one tile; false with `error` set on failure, true with empty `out` when the tile has no
 // walkable ground.
 bool buildTile(const Soup& soup, const Grid& grid, const NavMeshBuildSettings& settings, int tileX, int tileZ,
@@ -212,13 +284,7 @@ bool buildTile(const Soup& soup, const Grid& grid, const NavMeshBuildSettings& s
     if (triangles.empty()) return true;
 
     BuildContext context;
-    rcConfig cfg = grid.config;
-    cfg.bmin[0] = grid.origin[0] + tileX * grid.tileWorld - cfg.borderSize * cfg.cs;
-    cfg.bmin[1] = grid.origin[1];
-    cfg.bmin[2] = grid.origin[2] + tileZ * grid.tileWorld - cfg.borderSize * cfg.cs;
-    cfg.bmax[0] = grid.origin[0] + (tileX + 1) * grid.tileWorld + cfg.borderSize * cfg.cs;
-    cfg.bmax[1] = grid.config.bmax[1];
-    cfg.bmax[2] = grid.origin[2] + (tileZ + 1) * grid.tileWorld + cfg.borderSize * cfg.cs;
+    rcConfig cfg = tileConfig(grid, soup, tileX, tileZ);
 
     Heightfields h;
     auto fail = [&](const char* step) {
@@ -253,8 +319,7 @@ bool buildTile(const Soup& soup, const Grid& grid, const NavMeshBuildSettings& s
     // as from any wall.
     const float climb = std::max(settings.agentMaxClimb, settings.cellHeight);
     for (const Footprint& f : soup.footprints) {
-        if (f.maxX < cfg.bmin[0] || f.minX > cfg.bmax[0] || f.maxZ < cfg.bmin[2] || f.minZ > cfg.bmax[2])
-            continue;
+        if (!overlaps(f, cfg)) continue;
         rcMarkConvexPolyArea(&context, f.hull.data(), static_cast<int>(f.hull.size() / 3), f.minY - climb,
                              f.maxY + settings.cellHeight, RC_NULL_AREA, *h.compact);
     }
@@ -321,7 +386,8 @@ bool buildTile(const Soup& soup, const Grid& grid, const NavMeshBuildSettings& s
 } // namespace
 
 std::shared_ptr<NavMeshTiles> buildNavMeshTiles(const NavBuildInput& input,
-                                                const NavMeshBuildSettings& settings, std::string& error) {
+                                                const NavMeshBuildSettings& settings, std::string& error,
+                                                const NavTileStore* store, NavBuildStats* stats) {
     if (std::string why = settings.validate(); !why.empty()) {
         error = "navigation settings: " + why;
         return nullptr;
@@ -376,21 +442,24 @@ std::shared_ptr<NavMeshTiles> buildNavMeshTiles(const NavBuildInput& input,
     cfg.height = cfg.tileSize + cfg.borderSize * 2;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch * 1.0f;
-    // Head room above the highest geometry so its top can be walked on.
-    cfg.bmax[1] = bounds.max[1] + settings.agentHeight + cfg.ch;
-    for (int i = 0; i < 3; ++i)
-        grid.origin[i] = bounds.min[i];
-    grid.origin[1] -= cfg.ch;
+    grid.tileWorld = cfg.tileSize * cfg.cs;
+    grid.headRoom = settings.agentHeight + cfg.ch;
+    // The grid starts on a whole tile, so that changing geometry in one place leaves the other
+    // tiles' builds (and hashes) as they were.
+    grid.origin[0] = std::floor(bounds.min[0] / grid.tileWorld) * grid.tileWorld;
+    grid.origin[1] = std::floor((bounds.min[1] - cfg.ch) / heightStep(cfg)) * heightStep(cfg);
+    grid.origin[2] = std::floor(bounds.min[2] / grid.tileWorld) * grid.tileWorld;
 
-    const float spanLimit = (cfg.bmax[1] - grid.origin[1]) / cfg.ch;
+    const float spanLimit =
+        (std::ceil((bounds.max[1] + grid.headRoom) / heightStep(cfg)) * heightStep(cfg) - grid.origin[1]) /
+        cfg.ch;
     if (spanLimit >= RC_SPAN_MAX_HEIGHT) {
         error = "the level is too tall for a cellHeight of " + std::to_string(cfg.ch) + " m";
         return nullptr;
     }
 
-    grid.tileWorld = cfg.tileSize * cfg.cs;
-    grid.tilesX = std::max(1, static_cast<int>(std::ceil((bounds.max[0] - bounds.min[0]) / grid.tileWorld)));
-    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((bounds.max[2] - bounds.min[2]) / grid.tileWorld)));
+    grid.tilesX = std::max(1, static_cast<int>(std::ceil((bounds.max[0] - grid.origin[0]) / grid.tileWorld)));
+    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((bounds.max[2] - grid.origin[2]) / grid.tileWorld)));
     const long long tileCount = static_cast<long long>(grid.tilesX) * grid.tilesZ;
     const int tileBits =
         tileCount <= 1 ? 1 : static_cast<int>(std::ceil(std::log2(static_cast<double>(tileCount))));
@@ -410,31 +479,52 @@ std::shared_ptr<NavMeshTiles> buildNavMeshTiles(const NavBuildInput& input,
     tiles->tileHeight = grid.tileWorld;
     tiles->maxTiles = 1 << tileBits;
     tiles->maxPolys = 1 << polyBits;
-    std::vector<std::vector<unsigned char>> built(static_cast<std::size_t>(tileCount));
 
+    // Which tiles have geometry, what their builds would read, and which the store already has.
+    std::vector<NavMeshTiles::Tile> built;
+    std::vector<std::size_t> toBuild;
+    for (int z = 0; z < grid.tilesZ; ++z)
+        for (int x = 0; x < grid.tilesX; ++x) {
+            if (soup.trianglesPerTile[z * grid.tilesX + x].empty()) continue;
+            NavMeshTiles::Tile tile;
+            tile.x = x;
+            tile.z = z;
+            tile.hash = tileHash(soup, grid, settings, x, z);
+            if (const NavMeshTiles::Tile* known = store ? store->find(x, z, tile.hash) : nullptr)
+                tile.data = known->data;
+            else
+                toBuild.push_back(built.size());
+            built.push_back(std::move(tile));
+        }
+    if (stats) {
+        stats->tiles = static_cast<int>(built.size());
+        stats->built = static_cast<int>(toBuild.size());
+    }
+
+    const long long buildCount = static_cast<long long>(toBuild.size());
     std::atomic<long long> next{0};
     std::mutex errorLock;
     std::string firstError;
     auto worker = [&] {
-        for (long long i = next++; i < tileCount; i = next++) {
+        for (long long i = next++; i < buildCount; i = next++) {
             std::string tileError;
             bool ok = false;
+            NavMeshTiles::Tile& tile = built[toBuild[i]];
             // Nothing may escape a worker thread; running out of memory fails the build instead.
             try {
-                ok = buildTile(soup, grid, settings, static_cast<int>(i % grid.tilesX),
-                               static_cast<int>(i / grid.tilesX), built[i], tileError);
+                ok = buildTile(soup, grid, settings, tile.x, tile.z, tile.data, tileError);
             } catch (const std::exception& e) {
                 tileError = std::string("navigation tile build failed: ") + e.what();
             }
             if (!ok) {
                 std::lock_guard lock(errorLock);
                 if (firstError.empty()) firstError = tileError;
-                next = tileCount;
+                next = buildCount;
             }
         }
     };
     const unsigned threads = static_cast<unsigned>(
-        std::min<long long>(tileCount, std::max(1u, std::thread::hardware_concurrency())));
+        std::min<long long>(buildCount, std::max(1u, std::thread::hardware_concurrency())));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t)
         pool.emplace_back(worker);
@@ -446,9 +536,12 @@ std::shared_ptr<NavMeshTiles> buildNavMeshTiles(const NavBuildInput& input,
         return nullptr;
     }
 
-    for (auto& data : built)
-        if (!data.empty()) tiles->tiles.push_back({std::move(data)});
-    if (tiles->tiles.empty()) {
+    bool walkable = false;
+    for (auto& tile : built) {
+        walkable = walkable || !tile.data.empty();
+        tiles->tiles.push_back(std::move(tile));
+    }
+    if (!walkable) {
         error = "the geometry has no walkable ground for agents of this size";
         return nullptr;
     }

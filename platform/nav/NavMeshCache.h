@@ -9,8 +9,16 @@
 namespace nav {
 
 // The built tiles of one navigation mesh, ready to be handed to Detour again.
+//
+// Each tile carries its grid cell and a hash of everything its build read (the settings, the grid
+// and the geometry overlapping it), so a later build of changed geometry can take the tiles whose
+// hash is unchanged instead of running Recast again. A tile whose geometry has no walkable ground
+// is kept with empty data, so that it is not built again either.
 struct NavMeshTiles {
     struct Tile {
+        int x = 0;
+        int z = 0;
+        std::uint64_t hash = 0;
         std::vector<unsigned char> data;
     };
     float origin[3] = {0, 0, 0};

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/nav/NavBakeFile.h"
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <unordered_map>
 
 namespace nav {
@@ -130,6 +132,7 @@ NavigationSystem::NavigationSystem(engine::Engine& engine) : engine_(engine) {
 }
 
 NavigationSystem::~NavigationSystem() {
+    if (pending_.valid()) pending_.wait();
     for (NavMeshAgent* agent : agents_) {
         agent->system_ = nullptr;
         agent->crowdIndex_ = -1;
@@ -146,7 +149,9 @@ NavigationSystem* NavigationSystem::current() {
 
 NavigationSystem& install(engine::Engine& engine) {
     if (auto* existing = engine.subsystem<NavigationSystem>()) return *existing;
-    return engine.addSubsystem<NavigationSystem>(engine);
+    NavigationSystem& system = engine.addSubsystem<NavigationSystem>(engine);
+    system.setBakeFolder(engine.assets().contentDir() / "scenes");
+    return system;
 }
 
 std::optional<NavMeshHit> samplePosition(const engine::Vector3& point, float maxDistance) {
@@ -194,11 +199,85 @@ NavBuildInput NavigationSystem::gatherGeometry(NavMeshBuildSettings& settings) c
 }
 
 bool NavigationSystem::ensureBuilt() {
-    if (dirty_ && !explicitBuild_) return rebuild();
+    if (dirty_ && !explicitBuild_) {
+        // Without a mesh there is nothing to walk on meanwhile, so the first one is built at once.
+        if (!mesh_.isBuilt()) return rebuild();
+        if (!pending_.valid()) startPendingRebuild();
+    }
     return mesh_.isBuilt();
 }
 
+NavTileStore NavigationSystem::storeForBuild() const {
+    NavTileStore store;
+    store.add(bake_);
+    store.add(mesh_.tiles());
+    return store;
+}
+
+void NavigationSystem::startPendingRebuild() {
+    dirty_ = false;
+    NavMeshBuildSettings settings;
+    NavBuildInput input = gatherGeometry(settings);
+    if (input.walkable.empty()) {
+        dropCrowd();
+        mesh_.clear();
+        return;
+    }
+    pendingFrame_ = engine_.time().frameCount();
+    pending_ = std::async(
+        std::launch::async, [input = std::move(input), settings, store = storeForBuild()]() -> PendingResult {
+            PendingResult result;
+            result.settings = settings;
+            try {
+                result.tiles = buildNavMeshTiles(input, settings, result.error, &store, &result.stats);
+            } catch (const std::exception& e) {
+                result.tiles = nullptr;
+                result.error = std::string("navigation build failed: ") + e.what();
+            }
+            return result;
+        });
+}
+
+void NavigationSystem::finishPendingRebuild() {
+    if (!pending_.valid()) return;
+    PendingResult result = pending_.get();
+    if (!result.tiles) {
+        engine::Log::logError("Navigation mesh not rebuilt: " + result.error);
+        return;
+    }
+    bool replaced = false;
+    std::string error;
+    if (!mesh_.adopt(result.tiles, result.settings, replaced, &error)) {
+        engine::Log::logError("Navigation mesh not rebuilt: " + error);
+        resetCrowd();
+        return;
+    }
+    lastStats_ = result.stats;
+    if (replaced) resetCrowd();
+}
+
+void NavigationSystem::loadBake(const engine::Scene& scene) {
+    bake_.reset();
+    bakeScene_ = scene.name();
+    bakeProblem_.clear();
+    bakeWarned_ = false;
+    bakeExpected_ = false;
+    if (bakeFolder_.empty()) return;
+    std::error_code ec;
+    bakeExpected_ = std::filesystem::is_regular_file(bakeFolder_ / (scene.name() + ".json"), ec);
+    const std::filesystem::path path = bakeFolder_ / (scene.name() + ".nav");
+    if (!std::filesystem::exists(path, ec)) {
+        bakeProblem_ = "there is no bake";
+        return;
+    }
+    std::string error;
+    bake_ = NavBakeFile::read(path, error);
+    if (!bake_) bakeProblem_ = "its bake cannot be used (" + error + ")";
+}
+
 bool NavigationSystem::rebuild() {
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
     dirty_ = false;
     explicitBuild_ = false;
     NavMeshBuildSettings settings;
@@ -214,14 +293,25 @@ bool NavigationSystem::rebuild() {
     // stands after the build.
     dropCrowd();
     std::string error;
-    const bool built = mesh_.build(input, settings, &cache_, &error);
+    const NavTileStore store = storeForBuild();
+    lastStats_ = {};
+    const bool built = mesh_.build(input, settings, &cache_, &error, &store, &lastStats_);
     if (!built) engine::Log::logError("Navigation mesh not built: " + error);
+    if (built && bakeExpected_ && !bakeWarned_ && lastStats_.built > 0) {
+        bakeWarned_ = true;
+        if (bakeProblem_.empty()) bakeProblem_ = "its bake is out of date";
+        engine::Log::logWarning("Navigation of scene '" + bakeScene_ + "': " + bakeProblem_ + "; built " +
+                                std::to_string(lastStats_.built) + " of " + std::to_string(lastStats_.tiles) +
+                                " tiles from its geometry (run `sundown bake` to bake it ahead)");
+    }
     resetCrowd();
     return built;
 }
 
 bool NavigationSystem::build(const NavBuildInput& input, const NavMeshBuildSettings& settings,
                              std::string* error) {
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
     std::string why;
     dropCrowd();
     const bool built = mesh_.build(input, settings, &cache_, &why);
@@ -235,13 +325,17 @@ bool NavigationSystem::build(const NavBuildInput& input, const NavMeshBuildSetti
     return built;
 }
 
-void NavigationSystem::sceneLoaded(engine::Scene&) {
+void NavigationSystem::sceneLoaded(engine::Scene& scene) {
+    // A new scene gets its mesh at once, before its first frame.
+    loadBake(scene);
     explicitBuild_ = false;
-    dirty_ = true;
-    ensureBuilt();
+    rebuild();
 }
 
 void NavigationSystem::sceneUnloading(engine::Scene&) {
+    // A rebuild of the scene going away is of no use.
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
     explicitBuild_ = false;
     dirty_ = true;
 }
@@ -361,6 +455,8 @@ void NavigationSystem::syncParameters(NavMeshAgent& agent) {
 }
 
 void NavigationSystem::lateFrame(float) {
+    // A rebuild started in an earlier frame goes in now, at the same frame on every machine.
+    if (pending_.valid() && engine_.time().frameCount() > pendingFrame_) finishPendingRebuild();
     // The engine's scaled delta: agents stand still while the time scale is 0.
     updateAgents(engine_.time().deltaTime());
 }

@@ -2,8 +2,12 @@
 
 #include "platform/engine/Subsystem.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavTileStore.h"
 
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +27,16 @@ class NavMeshAgent;
 
 // The navigation of one engine: the mesh of the loaded scenes and the crowd of agents walking on it.
 //
-// The mesh is built from every enabled NavMeshSurface when a scene loads, and again (at the next
-// query or frame) whenever a surface or obstacle is switched on or off. Builds are cached in memory
-// by their geometry. Once a frame, after lateUpdate, the crowd advances by the scaled frame time and
-// the agents' transforms follow it.
+// The mesh is built from every enabled NavMeshSurface when a scene loads, taking the tiles of the
+// scene's bake (scenes/NAME.nav in the bake folder, written by `sundown bake`) whose geometry is
+// unchanged; a missing or stale bake is built from the geometry with one warning, so the mesh is
+// never out of date, only slower to make. Builds are also cached in memory by their geometry.
+//
+// When a surface or obstacle is switched on or off during play, the tiles it touches are built
+// again on a worker thread while the old mesh stays in use; the new tiles go in at the end of the
+// next frame (the main thread waits only if the worker is not done by then), in place, so agents
+// keep walking. Once a frame, after lateUpdate, the crowd advances by the scaled frame time and the
+// agents' transforms follow it.
 class NavigationSystem : public engine::Subsystem {
 public:
     explicit NavigationSystem(engine::Engine& engine);
@@ -39,10 +49,20 @@ public:
 
     // The mesh, built first if anything has changed.
     NavMesh& navMesh();
-    // Builds the mesh from the loaded scenes now. False (and an error in the log) when there is
-    // walkable geometry but it cannot be built; the previous mesh then stays. No surface at all
-    // clears the mesh and is not an error.
+    // Builds the mesh from the loaded scenes now, on this thread (a rebuild in progress on the worker
+    // is finished first). False (and an error in the log) when there is walkable geometry but it
+    // cannot be built; the previous mesh then stays. No surface at all clears the mesh and is not an
+    // error.
     bool rebuild();
+    // Where the scenes' baked meshes are read from (NAME.nav for scene NAME); empty for none. Set to
+    // the content folder's scenes/ when the system is installed.
+    void setBakeFolder(std::filesystem::path folder) { bakeFolder_ = std::move(folder); }
+    const std::filesystem::path& bakeFolder() const { return bakeFolder_; }
+    // How the last build went (tiles with geometry, how many Recast built).
+    const NavBuildStats& lastBuildStats() const { return lastStats_; }
+    // Whether a rebuild is running on the worker; finishPendingRebuild waits for it and puts it in.
+    bool rebuildPending() const { return pending_.valid(); }
+    void finishPendingRebuild();
     // Builds the mesh from given geometry instead of the scenes, until the next scene change.
     bool build(const NavBuildInput& input, const NavMeshBuildSettings& settings,
                std::string* error = nullptr);
@@ -77,7 +97,17 @@ private:
 
     void addAgent(NavMeshAgent& agent);
     void removeAgent(NavMeshAgent& agent);
+    struct PendingResult {
+        std::shared_ptr<NavMeshTiles> tiles;
+        NavMeshBuildSettings settings;
+        NavBuildStats stats;
+        std::string error;
+    };
+
     bool ensureBuilt();
+    void startPendingRebuild();
+    NavTileStore storeForBuild() const;
+    void loadBake(const engine::Scene& scene);
     void resetCrowd();
     void dropCrowd();
     // Puts an agent into the crowd at the mesh point nearest `position`; false when none is near.
@@ -99,6 +129,16 @@ private:
     std::vector<NavMeshAgent*> agents_;
     bool dirty_ = true;
     bool explicitBuild_ = false;
+    std::filesystem::path bakeFolder_;
+    // The loaded scene's bake, and whether that scene comes from a file (so a bake is expected).
+    std::shared_ptr<const NavMeshTiles> bake_;
+    std::string bakeScene_;
+    std::string bakeProblem_;
+    bool bakeExpected_ = false;
+    bool bakeWarned_ = false;
+    NavBuildStats lastStats_;
+    std::future<PendingResult> pending_;
+    long long pendingFrame_ = 0;
 };
 
 // Adds the navigation system to an engine (once; a second call returns the first system).

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace render {
 
@@ -21,6 +22,8 @@ void registerRenderTypes() {
     engine::registerType<Light>("Light");
     engine::registerType<Renderer>("Renderer");
     engine::registerType<MeshRenderer>("MeshRenderer");
+    engine::registerType<ParticleBurst>("ParticleBurst");
+    engine::registerType<ParticleSystem>("ParticleSystem");
 }
 
 } // namespace render

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ElementRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -28,6 +29,7 @@ void registerUiTypes() {
                                                 {"TopToBottom", Scrollbar::Direction::TopToBottom}});
     engine::registerType<Canvas>("Canvas");
     engine::registerType<ElementRect>("ElementRect");
+    engine::registerType<CanvasGroup>("CanvasGroup");
     engine::registerType<Graphic>("Graphic");
     engine::registerType<Text>("Text");
     engine::registerType<Image>("Image");

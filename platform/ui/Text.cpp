@@ -11,7 +11,11 @@ void Text::describe(engine::TypeBuilder<Text>& t) {
     t.base<Graphic>()
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment);
+        .field("alignment", &Text::alignment)
+        .field("wrap", &Text::wrap)
+        .field("bestFit", &Text::bestFit)
+        .field("minFontSize", &Text::minFontSize)
+        .field("maxFontSize", &Text::maxFontSize);
 }
 
 } // namespace ui

@@ -197,9 +197,16 @@ TEST_F(AgentWorld, QueriesOnTheCurrentEngine) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
     EXPECT_GT(path.length(), 13.0f);
 
-    // Switching the obstacle off opens the way straight through.
+    // Switching the obstacle off opens the way straight through once the tiles it touched are built
+    // again: off the main thread, with the old mesh in use meanwhile, in place by the next frame's end.
     world.scene().find("Level/Wall")->getComponent<nav::NavMeshObstacle>()->setEnabled(false);
+    EXPECT_GT(nav::calculatePath({0, 0, -6}, {0, 0, 6}).length(), 13.0f);
+    world.steps(2);
+    EXPECT_FALSE(nav::NavigationSystem::current()->rebuildPending());
     EXPECT_NEAR(nav::calculatePath({0, 0, -6}, {0, 0, 6}).length(), 12.0f, 0.1f);
+    const nav::NavBuildStats& stats = nav::NavigationSystem::current()->lastBuildStats();
+    EXPECT_GT(stats.reused(), 0) << "only the tiles under the wall are built again";
+    EXPECT_GT(stats.built, 0);
 }
 
 TEST_F(AgentWorld, ManyAgentsShareTheCrowd) {

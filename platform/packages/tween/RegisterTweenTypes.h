@@ -1,0 +1,6 @@
+#pragma once
+
+namespace tween {
+// Registers the tween package's components (and the canvas types they use).
+void registerTweenTypes();
+} // namespace tween
