@@ -11,9 +11,11 @@
 #include "actors/HorseLockOnTarget.h"
 #include "actors/Lightflicker.h"
 #include "actors/LockOnTarget.h"
+#include "actors/NoCollidersBehavior.h"
 #include "actors/OnEvent.h"
 #include "actors/PathWay.h"
 #include "actors/PlayerLockOnTarget.h"
+#include "actors/RootMotionBehaviour.h"
 #include "actors/TimeControl.h"
 #include "actors/TrainManager.h"
 #include "actors/TrainStopper.h"
@@ -23,6 +25,8 @@
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
 #include "actors/vEnemyLockSensor.h"
+#include "platform/anim/RegisterAnimTypes.h"
+#include "platform/anim/StateBehaviour.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
 #include "platform/packages/timecontrol/RegisterTimeControlTypes.h"
@@ -39,7 +43,10 @@ void registerActorsTypes() {
     fpkit::registerFpkitTypes();
     registerShooterTypes();
     timecontrol::registerTimeControlTypes();
+    anim::registerAnimTypes();
 
+    anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
+    anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");
     engine::registerType<PathWay>("PathWay");
     engine::registerType<TrainWayPointFollow>("TrainWayPointFollow");
     engine::registerType<TrainManager>("TrainManager");

@@ -69,6 +69,9 @@
 #ifdef HAVE_SUNDOWN_SHOOTER
 #include "shooter/RegisterShooterTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+#include "fpweapons/RegisterFpweaponsTypes.h"
+#endif
 
 // Each library adds its registration here as it joins the executable.
 
@@ -133,6 +136,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+    registerFpweaponsTypes();
 #endif
 }
 
