@@ -3,7 +3,6 @@
 #include "platform/packages/character/CameraState.h"
 #include "platform/packages/character/CharacterBase.h"
 #include "platform/packages/character/Damage.h"
-#include "platform/packages/character/Firearm.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/Health.h"
 #include "platform/packages/character/HudController.h"
@@ -12,6 +11,7 @@
 #include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/character/ShooterMeleeInput.h"
+#include "platform/packages/character/ShooterWeapon.h"
 #include "platform/packages/character/ShotEffects.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThirdPersonController.h"
@@ -32,7 +32,7 @@ void registerCharacterTypes() {
     engine::registerType<MeleeCombatInput>("MeleeCombatInput");
     engine::registerType<ShooterMeleeInput>("ShooterMeleeInput");
     engine::registerType<ShooterManager>("ShooterManager");
-    engine::registerType<Firearm>("Firearm");
+    engine::registerType<ShooterWeapon>("ShooterWeapon");
     engine::registerType<ShotEffects>("ShotEffects");
     engine::registerType<MeleeManager>("MeleeManager");
     engine::registerType<HeadTrack>("HeadTrack");

@@ -2,9 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/packages/character/AnimatorParameters.h"
-#include "platform/packages/character/Firearm.h"
 #include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/ShooterManager.h"
+#include "platform/packages/character/ShooterWeapon.h"
 #include "platform/packages/character/ThirdPersonMotor.h"
 #include "platform/render/Camera.h"
 
@@ -72,7 +72,7 @@ void ShooterAnimation::updateShooterAnimations(AnimatorParameters& animator,
 void ShooterAnimation::updateLeftIK(AnimatorParameters& animator, const ThirdPersonMotor& motor,
                                     engine::Transform* leftHand, float timeScale, float dt) {
     if (!shooter || !shooter->hasFirearm() || !shooter->currentWeapon()->useLeftHandIK) return;
-    const Firearm& gun = *shooter->currentWeapon();
+    const ShooterWeapon& gun = *shooter->currentWeapon();
     const bool idle = motor.inputMagnitude < 0.1f;
     const engine::Vector2 strafeInput(animator.getFloat("InputHorizontal"),
                                       animator.getFloat("InputVertical"));

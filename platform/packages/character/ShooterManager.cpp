@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/packages/character/Damage.h"
-#include "platform/packages/character/Firearm.h"
+#include "platform/packages/character/ShooterWeapon.h"
 #include "platform/packages/character/ShotEffects.h"
 #include "platform/physics/Physics.h"
 
@@ -40,7 +40,7 @@ int ShooterManager::upperBodyID() const {
 }
 
 bool ShooterManager::Shoot(const engine::Vector3& aimPoint, physics::RaycastHit* hitOut) {
-    Firearm* gun = weapon.get();
+    ShooterWeapon* gun = weapon.get();
     if (!gun || !gun->takeShot()) return false;
     const engine::Vector3 from = gun->muzzlePosition();
     engine::Vector3 direction = aimPoint - from;

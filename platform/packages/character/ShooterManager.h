@@ -4,7 +4,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflection.h"
-#include "platform/packages/character/Firearm.h"
+#include "platform/packages/character/ShooterWeapon.h"
 #include "platform/physics/RaycastHit.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ namespace character {
 // the ray stopped and applies the firearm's damage, sent by the shooter, to what it hit.
 class ShooterManager : public engine::Behaviour {
 public:
-    engine::Ref<Firearm> weapon;
+    engine::Ref<ShooterWeapon> weapon;
     // Aims all the time, without the aim button (an on-screen toggle switches it).
     bool alwaysAiming = false;
     // Offsets of the left-hand grip from the firearm's hand target (metres along the target's own
@@ -29,7 +29,7 @@ public:
     engine::Vector3 ikRotationOffset{0, 0, 0};
 
     bool hasFirearm() const { return static_cast<bool>(weapon); }
-    Firearm* currentWeapon() const { return weapon.get(); }
+    ShooterWeapon* currentWeapon() const { return weapon.get(); }
     int attackID() const;
     int moveSetID() const;
     int upperBodyID() const;

@@ -2,11 +2,11 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/packages/character/Firearm.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/LockOn.h"
 #include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/ShooterManager.h"
+#include "platform/packages/character/ShooterWeapon.h"
 #include "platform/packages/character/ThirdPersonAnimator.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 
@@ -50,7 +50,7 @@ engine::Vector3 ShooterMeleeInput::aimPoint() const {
 
 void ShooterMeleeInput::Shoot() {
     if (!shooterManager || !shooterManager->hasFirearm() || (cc && cc->isDead)) return;
-    Firearm& gun = *shooterManager->currentWeapon();
+    ShooterWeapon& gun = *shooterManager->currentWeapon();
     if (gun.ammo <= 0) {
         shooterManager->Reload();
         return;

@@ -1,9 +1,9 @@
 #include "platform/packages/horse/RiderShooterLink.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/packages/character/Firearm.h"
 #include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/character/ShooterMeleeInput.h"
+#include "platform/packages/character/ShooterWeapon.h"
 #include "platform/packages/character/ThirdPersonAnimator.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/horse/RiderCombat.h"
@@ -32,7 +32,7 @@ engine::Vector3 RiderShooterLink::riderAim(const engine::Vector3& aimPoint) cons
 
 void RiderShooterLink::OnAttack() {
     if (!shooterManager || !shooterManager->hasFirearm()) return;
-    const character::Firearm& gun = *shooterManager->currentWeapon();
+    const character::ShooterWeapon& gun = *shooterManager->currentWeapon();
     engine::Vector3 aim(0);
     physics::RaycastHit hit;
     if (character::raycastIgnoringOwner(gun.muzzlePosition(), gun.muzzleForward(), aimRayLength(),

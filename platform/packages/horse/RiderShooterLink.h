@@ -4,7 +4,7 @@
 #include "platform/packages/horse/RiderLink.h"
 
 namespace character {
-class Firearm;
+class ShooterWeapon;
 class ShooterManager;
 class ShooterMeleeInput;
 } // namespace character

@@ -14,7 +14,7 @@ class ShotEffects;
 // A gun held by a shooter character: damage per hit, fire rate, clip and reserve ammunition,
 // reload time, the layers its shots can hit, the muzzle placement shots leave from, and the
 // animation and grip settings the character's animator and left-hand grip read.
-class Firearm : public engine::Behaviour {
+class ShooterWeapon : public engine::Behaviour {
 public:
     int damage = 25;
     // Shots a second.
@@ -54,7 +54,7 @@ public:
 
     void update() override;
 
-    static void describe(engine::TypeBuilder<Firearm>& t);
+    static void describe(engine::TypeBuilder<ShooterWeapon>& t);
 
 private:
     float cooldown_ = 0;
