@@ -9,6 +9,9 @@
 #include "flow/LevelManager.h"
 #include "flow/LevelObjective.h"
 #include "flow/LevelsHandler.h"
+#include "flow/MainMenuHandler.h"
+#include "flow/MainMenuManager.h"
+#include "flow/MenuState.h"
 #include "flow/MiniMapObjective.h"
 #include "flow/ObjectiveManager.h"
 #include "flow/PlayerTriggerHandler.h"
@@ -55,6 +58,13 @@ void registerFlowTypes() {
                                                           {"LevelComplete", GamePlayState::LevelComplete},
                                                           {"RateUs", GamePlayState::RateUs}});
 
+    engine::registerEnum<MenuState>("MenuState", {{"MainMenu", MenuState::MainMenu},
+                                                  {"LevelSelection", MenuState::LevelSelection},
+                                                  {"LevelLocked", MenuState::LevelLocked},
+                                                  {"Exit", MenuState::Exit},
+                                                  {"CharacterLocked", MenuState::CharacterLocked},
+                                                  {"CharaccterSelection", MenuState::CharaccterSelection},
+                                                  {"Loading", MenuState::Loading}});
     engine::registerType<LevelObjective>("LevelObjective");
     engine::registerType<LevelDataHandler>("LevelDataHandler");
     engine::registerType<LevelManager>("LevelManager");
@@ -64,6 +74,8 @@ void registerFlowTypes() {
     engine::registerType<ObjectiveManager>("ObjectiveManager");
     engine::registerType<TimeController>("TimeController");
     engine::registerType<LevelEvents>("LevelEvents");
+    engine::registerType<MainMenuHandler>("MainMenuHandler");
+    engine::registerType<MainMenuManager>("MainMenuManager");
 
     PlayerTriggerHandler::install();
     HorseBattleTargeting::install();
