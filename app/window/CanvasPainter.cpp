@@ -136,7 +136,8 @@ int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list, const engin
         }
         for (const auto* image : object.getComponents<ui::Image>()) {
             if (!image->isActiveAndEnabled()) continue;
-            rect(list, image->filledRect(at), scale, toImGui(tone(image->displayedColor()), fade), image->cornerRadius);
+            rect(list, image->filledRect(at), scale, toImGui(tone(image->displayedColor()), fade),
+                 image->cornerRadius);
             drew = true;
         }
         for (const auto* raw : object.getComponents<ui::RawImage>()) {
@@ -150,7 +151,9 @@ int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list, const engin
             const float pulse = std::clamp(object.transform().localScale().x, 0.1f, 4.0f);
             const float width = r.width * scale;
             const float wrap = text->wrap ? width : 0.0f;
-            auto measure = [&](float size) { return font->CalcTextSizeA(size, FLT_MAX, wrap, text->text.c_str()); };
+            auto measure = [&](float size) {
+                return font->CalcTextSizeA(size, FLT_MAX, wrap, text->text.c_str());
+            };
             float size = static_cast<float>(std::max(text->fontSize, 1)) * scale;
             if (text->bestFit) {
                 const int low = std::max(text->minFontSize, 1);

@@ -41,12 +41,14 @@ struct Walk {
     }
 
     // `placed` is the rectangle a parent's layout gave this element, if any.
-    void add(engine::GameObject& object, const Rect& parentRect, int depth, const Rect* clip, const Rect* placed) {
+    void add(engine::GameObject& object, const Rect& parentRect, int depth, const Rect* clip,
+             const Rect* placed) {
         Rect rect = parentRect;
         if (placed)
             rect = *placed;
         else if (depth > 0)
-            if (const ElementRect* element = object.getComponent<ElementRect>()) rect = element->resolve(parentRect);
+            if (const ElementRect* element = object.getComponent<ElementRect>())
+                rect = element->resolve(parentRect);
         CanvasElement e{&object, &canvas, rect, scale, depth};
         if (clip) {
             e.clipped = true;

@@ -28,7 +28,9 @@ struct CanvasElement {
     Rect clip;
 
     // Whether a point (canvas pixels) is on the visible part of the element.
-    bool shows(engine::Vector2 point) const { return rect.contains(point) && (!clipped || clip.contains(point)); }
+    bool shows(engine::Vector2 point) const {
+        return rect.contains(point) && (!clipped || clip.contains(point));
+    }
 };
 
 // Lays out every active canvas of the loaded scenes for a window of the given size.

@@ -6,10 +6,12 @@ namespace ui {
 
 Rect LayoutGroup::cell(int index, const Rect& element) const {
     if (kind == Kind::Vertical)
-        return {element.x + padding, element.y + padding + static_cast<float>(index) * (cellSize.y + spacing.y),
+        return {element.x + padding,
+                element.y + padding + static_cast<float>(index) * (cellSize.y + spacing.y),
                 element.width - 2 * padding, cellSize.y};
     const int perRow = std::max(columns, 1);
-    const float rowWidth = static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x;
+    const float rowWidth =
+        static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x;
     const float left = element.x + (element.width - rowWidth) * 0.5f;
     const int column = index % perRow, row = index / perRow;
     return {left + static_cast<float>(column) * (cellSize.x + spacing.x),
@@ -17,7 +19,8 @@ Rect LayoutGroup::cell(int index, const Rect& element) const {
 }
 
 float LayoutGroup::contentHeight(int count) const {
-    const int rows = kind == Kind::Vertical ? count : (count + std::max(columns, 1) - 1) / std::max(columns, 1);
+    const int rows =
+        kind == Kind::Vertical ? count : (count + std::max(columns, 1) - 1) / std::max(columns, 1);
     if (rows <= 0) return 2 * padding;
     return 2 * padding + static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
 }

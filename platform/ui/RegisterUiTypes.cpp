@@ -29,8 +29,8 @@ void registerUiTypes() {
     engine::registerEnum<Scrollbar::Direction>("ScrollbarDirection",
                                                {{"LeftToRight", Scrollbar::Direction::LeftToRight},
                                                 {"TopToBottom", Scrollbar::Direction::TopToBottom}});
-    engine::registerEnum<LayoutGroup::Kind>("LayoutKind",
-                                            {{"Vertical", LayoutGroup::Kind::Vertical}, {"Grid", LayoutGroup::Kind::Grid}});
+    engine::registerEnum<LayoutGroup::Kind>(
+        "LayoutKind", {{"Vertical", LayoutGroup::Kind::Vertical}, {"Grid", LayoutGroup::Kind::Grid}});
     engine::registerType<Canvas>("Canvas");
     engine::registerType<ElementRect>("ElementRect");
     engine::registerType<CanvasGroup>("CanvasGroup");
