@@ -53,6 +53,12 @@
 #ifdef HAVE_SUNDOWN_ADS
 #include "ads/RegisterAdsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+#include "cinematics/RegisterCinematicsTypes.h"
+#endif
+#ifdef HAVE_SUNDOWN_ACTORS
+#include "actors/RegisterActorsTypes.h"
+#endif
 
 // Each library adds its registration here as it joins the executable.
 
@@ -102,6 +108,12 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+    registerCinematicsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_ACTORS
+    registerActorsTypes();
 #endif
 }
 

@@ -1,0 +1,7 @@
+#include "actors/HingeTest.h"
+
+#include "platform/engine/GameObject.h"
+
+void HingeTest::BrakeHinge() {
+    if (hingeJoint) engine::destroy(hingeJoint.get());
+}
