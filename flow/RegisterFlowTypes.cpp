@@ -16,6 +16,9 @@
 #include "flow/ObjectiveManager.h"
 #include "flow/PlayerTriggerHandler.h"
 #include "flow/TimeController.h"
+#include "flow/TutorailTrigger.h"
+#include "flow/TutorialManager.h"
+#include "flow/TutorialObjectives.h"
 #include "flow/eLevelSelect.h"
 #include "flow/eLevelType.h"
 #include "platform/packages/character/RegisterCharacterTypes.h"
@@ -76,6 +79,9 @@ void registerFlowTypes() {
     engine::registerType<LevelEvents>("LevelEvents");
     engine::registerType<MainMenuHandler>("MainMenuHandler");
     engine::registerType<MainMenuManager>("MainMenuManager");
+    engine::registerType<TutorialObjectives>("TutorialObjectives");
+    engine::registerType<TutorialManager>("TutorialManager");
+    engine::registerType<TutorailTrigger>("TutorailTrigger");
 
     PlayerTriggerHandler::install();
     HorseBattleTargeting::install();
