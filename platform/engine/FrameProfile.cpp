@@ -34,8 +34,9 @@ std::string FrameProfile::groupOf(const std::string& name) {
                                                   "delayed calls", "routines"};
     for (const char* phase : behaviourPhases)
         if (name == phase) return "behaviours";
+    if (name == "scene load") return "scene loads";
     const auto colons = name.find("::");
-    // The engine's own phases: scene loads, input, end of frame.
+    // The engine's own phases: input, end of frame.
     if (colons == std::string::npos) return "engine";
     const std::string space = name.substr(0, colons);
     if (space == "physics") return "physics";
