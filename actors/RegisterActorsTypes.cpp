@@ -1,16 +1,23 @@
 #include "actors/RegisterActorsTypes.h"
 
+#include "actors/CurrentWeaponUI.h"
+#include "actors/Dummy.h"
+#include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/HingeTest.h"
 #include "actors/Lightflicker.h"
+#include "actors/OnEvent.h"
 #include "actors/PathWay.h"
+#include "actors/TimeControl.h"
 #include "actors/TrainManager.h"
 #include "actors/TrainStopper.h"
 #include "actors/TrainWayPointFollow.h"
+#include "actors/UIMountScript.h"
 #include "actors/WheelRotation.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
+#include "platform/packages/timecontrol/RegisterTimeControlTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
@@ -21,6 +28,7 @@ void registerActorsTypes() {
     render::registerRenderTypes();
     ui::registerUiTypes();
     fpkit::registerFpkitTypes();
+    timecontrol::registerTimeControlTypes();
 
     engine::registerType<PathWay>("PathWay");
     engine::registerType<TrainWayPointFollow>("TrainWayPointFollow");
@@ -31,4 +39,10 @@ void registerActorsTypes() {
     engine::registerType<houseDamage>("houseDamage");
     engine::registerType<Lightflicker>("Lightflicker");
     engine::registerType<HingeTest>("HingeTest");
+    engine::registerType<UIMountScript>("UIMountScript");
+    engine::registerType<CurrentWeaponUI>("CurrentWeaponUI");
+    engine::registerType<EdgeClimbTriggerActivate>("EdgeClimbTriggerActivate");
+    engine::registerType<OnEvent>("OnEvent");
+    engine::registerType<TimeControl>("TimeControl");
+    engine::registerType<Dummy>("Dummy");
 }

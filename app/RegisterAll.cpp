@@ -53,6 +53,9 @@
 #ifdef HAVE_SUNDOWN_ADS
 #include "ads/RegisterAdsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+#include "cinematics/RegisterCinematicsTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_ACTORS
 #include "actors/RegisterActorsTypes.h"
 #endif
@@ -105,6 +108,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ADS
     registerAdsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_CINEMATICS
+    registerCinematicsTypes();
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();

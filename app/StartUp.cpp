@@ -34,8 +34,14 @@ int prepareStart(engine::Engine& engine, const RunOptions& options, std::string&
         std::cerr << "sundown: no scene named '" << scene << "' in the build list\n";
         return 2;
     }
-    // Checked up front so a broken scene is a failed run, not a log line.
-    auto data = engine::SceneLoader::read(engine.assets(), scene, error);
+    // Checked up front so a broken scene is a failed run, not a log line. A file that cannot be read
+    // is unreadable content; one that reads but is not a valid scene fails validation.
+    auto text = engine::SceneLoader::readText(engine.assets(), scene, error);
+    if (!text) {
+        std::cerr << "sundown: scene '" << scene << "' cannot be read: " << error << '\n';
+        return 2;
+    }
+    auto data = engine::SceneLoader::parse(*text, engine::SceneLoader::fileOf(scene), error);
     if (data) data = engine::SceneLoader::validate(std::move(data), engine.assets(), error);
     if (!data) {
         std::cerr << "sundown: scene '" << scene << "' failed validation:\n" << error << '\n';

@@ -1,6 +1,7 @@
 #include "framework/SoundHandler.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -36,7 +37,11 @@ std::shared_ptr<const SoundHandler> SoundHandler::Load(const std::string& assetN
     if (!json) return nullptr;
     AssetCheck check;
     check.location = "resources/" + assetName + ".json";
-    engine::detail::checkRecord(*json, engine::typeOf<SoundHandler>(), check);
+    std::string thrown;
+    if (!engine::JsonFile::read(check.location, thrown, [&] {
+            engine::detail::checkRecord(*json, engine::typeOf<SoundHandler>(), check);
+        }))
+        check.errors.push_back(thrown);
     if (!check.errors.empty()) {
         std::string message = "SoundHandler: '" + assetName + "' is not a sound list:";
         for (const std::string& error : check.errors)

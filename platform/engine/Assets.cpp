@@ -2,11 +2,7 @@
 
 #include "platform/engine/Log.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #ifndef SUNDOWN_DEFAULT_CONTENT_DIR
 #define SUNDOWN_DEFAULT_CONTENT_DIR "content"
@@ -29,46 +25,22 @@ std::optional<fs::path> Assets::path(std::string_view relative) const {
     return contentDir_ / name;
 }
 
-std::optional<std::string> Assets::readText(std::string_view relative, std::string& error) const {
+std::optional<std::string> Assets::readText(std::string_view relative, std::string& error,
+                                            std::uintmax_t maximumBytes) const {
     auto file = path(relative);
     if (!file) {
         error = "asset name \"" + std::string(relative) + "\" refused";
         return std::nullopt;
     }
-    std::error_code ec;
-    auto status = fs::status(*file, ec);
-    if (!fs::exists(status)) {
-        error = file->string() + ": file not found";
-        return std::nullopt;
-    }
-    if (!fs::is_regular_file(status)) {
-        error = file->string() + ": not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        error = file->string() + ": cannot open: " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = file->string() + ": read error";
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    std::string text;
+    if (JsonFile::readText(*file, text, error, maximumBytes) != JsonFile::ReadStatus::Ok) return std::nullopt;
+    return text;
 }
 
 std::optional<nlohmann::json> Assets::loadJson(std::string_view relative, std::string& error) const {
     auto text = readText(relative, error);
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = (contentDir_ / relative).string() + ": JSON parse error at byte " + std::to_string(e.byte) +
-                ": " + e.what();
-        return std::nullopt;
-    }
+    return JsonFile::parse(*text, (contentDir_ / relative).string(), error);
 }
 
 std::optional<nlohmann::json> Assets::loadResource(std::string_view name) const {

@@ -9,6 +9,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/TypeInfo.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,6 +55,21 @@ namespace detail {
 Component* componentOn(GameObject* object, const TypeInfo& type);
 Transform* transformOf(GameObject* object);
 std::string jsonKind(const Json& j);
+// Whether a JSON number can be read as I / F without wrapping or overflowing.
+template <class I> bool fitsInteger(const Json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<I>::max());
+    const std::int64_t v = j.get<std::int64_t>();
+    if constexpr (std::is_unsigned_v<I>)
+        return v >= 0 && std::uint64_t(v) <= std::uint64_t(std::numeric_limits<I>::max());
+    else
+        return v >= std::int64_t(std::numeric_limits<I>::min()) &&
+               v <= std::int64_t(std::numeric_limits<I>::max());
+}
+template <class F> bool fitsFloat(const Json& j) {
+    if (!j.is_number_float()) return true;
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<F>::max());
+}
 } // namespace detail
 
 template <class V, class Enable = void> struct Codec;
@@ -68,7 +86,10 @@ template <> struct Codec<bool> {
 template <class I> struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static std::string typeName() { return "int"; }
     static void check(const Json& j, CheckContext& c) {
-        if (!j.is_number_integer()) c.error("expected int, got " + detail::jsonKind(j));
+        if (!j.is_number_integer())
+            c.error("expected int, got " + detail::jsonKind(j));
+        else if (!detail::fitsInteger<I>(j))
+            c.error("the number " + j.dump() + " is out of range");
     }
     static void read(const Json& j, I& v, ReadContext&) { v = j.get<I>(); }
     static Json write(const I& v, WriteContext&) { return v; }
@@ -77,7 +98,10 @@ template <class I> struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !st
 template <class F> struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static std::string typeName() { return "float"; }
     static void check(const Json& j, CheckContext& c) {
-        if (!j.is_number()) c.error("expected float, got " + detail::jsonKind(j));
+        if (!j.is_number())
+            c.error("expected float, got " + detail::jsonKind(j));
+        else if (!detail::fitsFloat<F>(j))
+            c.error("the number " + j.dump() + " is out of range");
     }
     static void read(const Json& j, F& v, ReadContext&) { v = j.get<F>(); }
     static Json write(const F& v, WriteContext&) { return v; }

@@ -13,7 +13,8 @@ namespace engine {
 //
 // A raise walks a stable view of the list: handlers added during a raise are not called by it, and
 // handlers removed during a raise are still called by it (as if the list had been copied), but not
-// by raises that begin after the removal. Raising never allocates.
+// by raises that begin after the removal. Raising never allocates. An exception from a handler ends
+// the raise and passes on to the caller, leaving the list as sound as a completed raise would.
 template <class... Args> class Event {
 public:
     using Function = void (*)(void* instance, Args... args);
@@ -50,14 +51,14 @@ public:
     void raise(Args... args) {
         const std::size_t count = entries_.size();
         const std::uint64_t began = stamp_;
-        ++depth_;
+        // A handler may throw (the game's missing-reference errors do); the raise still ends.
+        RaiseScope scope(*this);
         for (std::size_t i = 0; i < count; ++i) {
             // Copied out: a handler may add entries and move the storage.
             const Entry e = entries_[i];
             if (e.removedAt != 0 && e.removedAt <= began) continue;
             e.fn(e.instance, args...);
         }
-        if (--depth_ == 0 && liveCount_ != entries_.size()) compact();
     }
     void operator()(Args... args) { raise(args...); }
 
@@ -72,6 +73,15 @@ private:
         Function fn;
         std::uint64_t addedAt;
         std::uint64_t removedAt;
+    };
+    struct RaiseScope {
+        Event& event;
+        explicit RaiseScope(Event& e) : event(e) { ++event.depth_; }
+        ~RaiseScope() {
+            if (--event.depth_ == 0 && event.liveCount_ != event.entries_.size()) event.compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
     };
     template <auto Method, class C> static void thunk(void* instance, Args... args) {
         (static_cast<C*>(instance)->*Method)(args...);

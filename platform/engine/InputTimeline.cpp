@@ -1,11 +1,12 @@
 #include "platform/engine/InputTimeline.h"
 
+#include "platform/engine/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace engine {
 using nlohmann::json;
@@ -22,8 +23,12 @@ const json& field(const json& event, const char* name) {
     return *it;
 }
 
+// A timeline is written by hand or recorded; a few megabytes is a long one.
+constexpr JsonLimits timelineLimits{16u * 1024u * 1024u, 8};
+
 float finiteNumber(const json& value, const char* name) {
-    if (!value.is_number() || !std::isfinite(value.get<double>()))
+    if (!value.is_number() || !std::isfinite(value.get<double>()) ||
+        std::fabs(value.get<double>()) > double(std::numeric_limits<float>::max()))
         throw EventError{std::string("\"") + name + "\" must be a number"};
     return value.get<float>();
 }
@@ -107,18 +112,12 @@ InputTimeline::Event readEvent(const json& item) {
 } // namespace
 
 std::unique_ptr<InputTimeline> InputTimeline::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot open the input timeline";
+    std::string text;
+    if (JsonFile::readText(file, text, error, timelineLimits.maximumBytes) != JsonFile::ReadStatus::Ok) {
+        error += " (the input timeline)";
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = file.string() + ": cannot read the input timeline";
-        return nullptr;
-    }
-    return parseNamed(text.str(), file.string(), error);
+    return parseNamed(text, file.string(), error);
 }
 
 std::unique_ptr<InputTimeline> InputTimeline::parse(const std::string& text, std::string& error) {
@@ -127,13 +126,9 @@ std::unique_ptr<InputTimeline> InputTimeline::parse(const std::string& text, std
 
 std::unique_ptr<InputTimeline> InputTimeline::parseNamed(const std::string& text, const std::string& source,
                                                          std::string& error) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = source + ": not valid JSON at byte " + std::to_string(e.byte);
-        return nullptr;
-    }
+    auto parsed = JsonFile::parse(text, source, error, timelineLimits);
+    if (!parsed) return nullptr;
+    const json& document = *parsed;
     if (!document.is_object() || !document.contains("events") || !document["events"].is_array()) {
         error = source + ": needs an object with an \"events\" array";
         return nullptr;
@@ -143,10 +138,12 @@ std::unique_ptr<InputTimeline> InputTimeline::parseNamed(const std::string& text
     const json& events = document["events"];
     timeline->events_.reserve(events.size());
     for (std::size_t index = 0; index < events.size(); ++index) {
+        const std::string place = source + ": events[" + std::to_string(index) + "]";
         try {
-            timeline->events_.push_back(readEvent(events[index]));
+            if (!JsonFile::read(place, error, [&] { timeline->events_.push_back(readEvent(events[index])); }))
+                return nullptr;
         } catch (const EventError& e) {
-            error = source + ": events[" + std::to_string(index) + "]: " + e.message;
+            error = place + ": " + e.message;
             return nullptr;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/engine/Preferences.h"
 
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -20,30 +21,8 @@ using nlohmann::json;
 
 namespace {
 
-enum class ReadResult { Ok, Missing, Unreadable };
-
-ReadResult readFile(const fs::path& file, std::string& text, std::string& why) {
-    std::error_code ec;
-    auto status = fs::status(file, ec);
-    if (!fs::exists(status)) return ReadResult::Missing;
-    if (!fs::is_regular_file(status)) {
-        why = "not a regular file";
-        return ReadResult::Unreadable;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = std::strerror(errno);
-        return ReadResult::Unreadable;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        why = "read error";
-        return ReadResult::Unreadable;
-    }
-    text = std::move(buffer).str();
-    return ReadResult::Ok;
-}
+// A preference file is a few kilobytes; anything near this is not one of ours.
+constexpr JsonLimits fileLimits{1024u * 1024u, 16};
 
 bool decodeEntry(const json& entry, std::variant<int, float, std::string>& out, std::string& why) {
     if (!entry.is_object() || entry.size() != 1) {
@@ -90,13 +69,13 @@ bool decodeEntry(const json& entry, std::variant<int, float, std::string>& out, 
 }
 
 template <class Values> bool decode(const std::string& text, Values& out, std::string& why) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        why = "not valid JSON at byte " + std::to_string(e.byte);
+    // The caller names the file; the reason alone goes into `why`.
+    std::optional<json> parsed = JsonFile::parse(text, "", why, fileLimits);
+    if (!parsed) {
+        why.erase(0, 2);
         return false;
     }
+    const json& document = *parsed;
     if (!document.is_object()) {
         why = "not a JSON object";
         return false;
@@ -113,15 +92,21 @@ template <class Values> bool decode(const std::string& text, Values& out, std::s
         return false;
     }
     Values decoded;
-    for (const auto& [key, entry] : values->items()) {
-        typename Values::mapped_type value;
-        std::string entryWhy;
-        if (!decodeEntry(entry, value, entryWhy)) {
-            why = "key \"" + key + "\": " + entryWhy;
-            return false;
+    bool good = true;
+    bool read = JsonFile::read("", why, [&] {
+        for (const auto& [key, entry] : values->items()) {
+            typename Values::mapped_type value;
+            std::string entryWhy;
+            if (!decodeEntry(entry, value, entryWhy)) {
+                why = "key \"" + key + "\": " + entryWhy;
+                good = false;
+                return;
+            }
+            decoded.emplace(key, std::move(value));
         }
-        decoded.emplace(key, std::move(value));
-    }
+    });
+    if (!read) why.erase(0, 2);
+    if (!read || !good) return false;
     out = std::move(decoded);
     return true;
 }
@@ -177,6 +162,30 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// Makes `backup` a copy of `file` without moving `file`: a hard link under a temporary name, or a
+// flushed copy where links are not possible, renamed over the old backup.
+bool keepBackup(const fs::path& file, const fs::path& backup, std::error_code& ec) {
+    const fs::path staged = withSuffix(backup, ".tmp");
+    fs::remove(staged, ec);
+    fs::create_hard_link(file, staged, ec);
+    if (ec) {
+        fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
+        if (ec) return false;
+        int fd = ::open(staged.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    fs::rename(staged, backup, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(staged, ignored);
+        return false;
+    }
+    return true;
+}
+
 bool isValidUtf8(std::string_view text) {
     try {
         (void)json(std::string(text)).dump();
@@ -206,13 +215,16 @@ fs::path Preferences::defaultFolder() {
 
 bool Preferences::loadFrom(const fs::path& file) {
     std::string text, why;
-    switch (readFile(file, text, why)) {
-    case ReadResult::Missing:
+    switch (JsonFile::readText(file, text, why, fileLimits.maximumBytes)) {
+    case JsonFile::ReadStatus::Missing:
         return false;
-    case ReadResult::Unreadable:
-        Log::logError("Preferences: cannot read " + file.string() + ": " + why);
+    case JsonFile::ReadStatus::Unreadable:
+        Log::logError("Preferences: cannot read " + why);
         return false;
-    case ReadResult::Ok:
+    case JsonFile::ReadStatus::TooLarge:
+        setAside(file, file_, "larger than " + std::to_string(fileLimits.maximumBytes) + " bytes");
+        return false;
+    case JsonFile::ReadStatus::Ok:
         break;
     }
     if (!decode(text, values_, why)) {
@@ -336,14 +348,14 @@ bool Preferences::write(bool logFailure) {
         return fail("cannot write " + temporary.string() + ": " + std::strerror(writeError));
     }
 
-    // The file being replaced becomes the backup, but only if it is a good one: a corrupt file must
-    // never push out a good backup.
+    // The file being replaced is kept as the backup, but only if it is a good one: a corrupt file must
+    // never push out a good backup. It is linked (or copied) to the backup's name while it stays in
+    // place, so the main file is there at every moment of the save.
     std::string previous, why;
-    if (readFile(file_, previous, why) == ReadResult::Ok) {
+    if (JsonFile::readText(file_, previous, why, fileLimits.maximumBytes) == JsonFile::ReadStatus::Ok) {
         Values check;
         if (decode(previous, check, why)) {
-            fs::rename(file_, withSuffix(file_, ".bak"), ec);
-            if (ec)
+            if (!keepBackup(file_, withSuffix(file_, ".bak"), ec))
                 Log::logWarning("Preferences: cannot keep a backup of " + file_.string() + ": " +
                                 ec.message());
         } else {

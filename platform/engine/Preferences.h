@@ -9,9 +9,11 @@
 namespace engine {
 
 // The preference store: typed keys (int, float, string) in one JSON file. Saving writes a temporary
-// file in the same folder, flushes it, renames it over the old one, flushes the folder and keeps the
-// last good copy as `.bak`. Loading falls back main → `.bak` → defaults; a corrupt file is set aside
-// and logged once. It never crashes and never loses a good file.
+// file in the same folder and flushes it, keeps the file it replaces as `.bak` (a hard link, or a
+// copy, made while that file stays in place), renames the new file over the main one and flushes the
+// folder: there is a main file at every moment. Loading falls back main → `.bak` → defaults; a
+// corrupt file (any JSON error, a number out of range, over 1 MiB or nested over 16 levels) is set
+// aside and logged once. It never crashes and never loses a good file.
 //
 // The file is `<folder>/prefs.json`:
 //   { "format": 1, "values": { "Sound": { "float": 0.5 }, "CurrentLevelNo": { "int": 3 },

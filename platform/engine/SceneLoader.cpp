@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
@@ -26,6 +27,19 @@ const std::set<std::string, std::less<>> instanceKeys = {"template", "name",    
 
 bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
+}
+
+// A string field of an object, or `otherwise` when the object has no such string. Used wherever a
+// field is read before the object has been checked, so a wrong type is reported, not thrown.
+std::string textOf(const Json& object, const char* key, const char* otherwise = "") {
+    if (!object.is_object()) return otherwise;
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(otherwise);
+}
+
+bool isTextIfPresent(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() || it->is_string();
 }
 
 // The reference as a path from the scene root, given the path of the nearest template root.
@@ -70,8 +84,8 @@ public:
         if (!objects.is_array()) return;
         for (Json& object : objects) {
             if (!object.is_object()) continue;
-            std::string path = parentPath.empty() ? object.value("name", std::string("?"))
-                                                  : parentPath + "/" + object.value("name", std::string("?"));
+            const std::string name = textOf(object, "name", "?");
+            std::string path = parentPath.empty() ? name : parentPath + "/" + name;
             if (depth > SceneLoader::maximumDepth) {
                 fail(path,
                      "objects nest deeper than " + std::to_string(SceneLoader::maximumDepth) + " levels");
@@ -217,7 +231,7 @@ private:
             return false;
         }
         if (!json->is_object() || !json->contains("object") || !(*json)["object"].is_object() ||
-            json->value("format", 0) != SceneLoader::formatVersion) {
+            !json->contains("format") || (*json)["format"] != SceneLoader::formatVersion) {
             errors.push_back("templates/" + name + ".json: expected { \"format\": 1, \"object\": { … } }");
             return false;
         }
@@ -247,12 +261,16 @@ private:
         }
         for (const char* key : {"name", "id", "tag", "layer", "active", "position", "rotation", "scale"})
             if (instance.contains(key)) expanded[key] = instance[key];
-        if (instance.contains("components") && instance["components"].is_array())
-            for (const Json& c : instance["components"])
-                expanded["components"].push_back(c);
-        if (instance.contains("children") && instance["children"].is_array())
-            for (const Json& c : instance["children"])
-                expanded["children"].push_back(c);
+        for (const char* list : {"components", "children"}) {
+            if (!instance.contains(list) || !instance[list].is_array()) continue;
+            Json& into = expanded[list];
+            if (!into.is_null() && !into.is_array()) {
+                fail(path, std::string("the template's \"") + list + "\" is not a list to add to");
+                continue;
+            }
+            for (const Json& c : instance[list])
+                into.push_back(c);
+        }
         if (instance.contains("overrides")) applyOverrides(instance["overrides"], expanded, path);
         expanded["$instance"] = true;
         instance = std::move(expanded);
@@ -269,8 +287,12 @@ private:
                      "an override needs \"field\" and \"value\" (and optional \"path\", \"component\")");
                 continue;
             }
+            if (!isTextIfPresent(o, "path") || !isTextIfPresent(o, "component")) {
+                fail(path, "override: \"path\" and \"component\" must be strings");
+                continue;
+            }
             Json* target = &root;
-            std::string sub = o.value("path", std::string());
+            std::string sub = textOf(o, "path");
             std::string walked;
             while (!sub.empty() && target) {
                 auto slash = sub.find('/');
@@ -278,9 +300,9 @@ private:
                 sub = slash == std::string::npos ? std::string() : sub.substr(slash + 1);
                 walked += "/" + part;
                 Json* next = nullptr;
-                if (target->contains("children"))
+                if (target->contains("children") && (*target)["children"].is_array())
                     for (Json& c : (*target)["children"])
-                        if (c.value("name", std::string()) == part) {
+                        if (c.is_object() && c.contains("name") && c["name"] == part) {
                             next = &c;
                             break;
                         }
@@ -288,8 +310,7 @@ private:
             }
             std::string field = o["field"].get<std::string>();
             if (!target) {
-                fail(path,
-                     "override: the template has no object at \"" + o.value("path", std::string()) + "\"");
+                fail(path, "override: the template has no object at \"" + textOf(o, "path") + "\"");
                 continue;
             }
             if (!o.contains("component")) {
@@ -300,11 +321,11 @@ private:
                 (*target)[field] = o["value"];
                 continue;
             }
-            std::string type = o["component"].is_string() ? o["component"].get<std::string>() : std::string();
+            std::string type = textOf(o, "component");
             Json* component = nullptr;
-            if (target->contains("components"))
+            if (target->contains("components") && (*target)["components"].is_array())
                 for (Json& c : (*target)["components"])
-                    if (c.value("type", std::string()) == type) {
+                    if (c.is_object() && c.contains("type") && c["type"] == type) {
                         component = &c;
                         break;
                     }
@@ -333,7 +354,8 @@ private:
         if (object.contains("layer")) {
             const Json& l = object["layer"];
             if (l.is_string() ? Layers::nameToLayer(l.get<std::string>()) < 0
-                              : !(l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < Layers::count))
+                              : !(l.is_number_integer() && detail::fitsInteger<int>(l) && l.get<int>() >= 0 &&
+                                  l.get<int>() < Layers::count))
                 fail(info.path, "\"layer\" must be a layer name or an index 0..31, not " + l.dump());
         }
         if (object.contains("position")) {
@@ -536,28 +558,26 @@ std::string joinErrors(const std::vector<std::string>& errors) {
 
 } // namespace
 
+std::string SceneLoader::fileOf(const std::string& name) {
+    return "scenes/" + name + ".json";
+}
+
+std::optional<std::string> SceneLoader::readText(const Assets& assets, const std::string& name,
+                                                 std::string& error) {
+    const std::string relative = fileOf(name);
+    if (!assets.path(relative)) {
+        error = relative + ": not a scene name";
+        return std::nullopt;
+    }
+    return assets.readText(relative, error, maximumFileBytes);
+}
+
 std::unique_ptr<SceneData> SceneLoader::read(const Assets& assets, const std::string& name,
                                              std::string& error) {
-    std::string relative = "scenes/" + name + ".json";
-    auto path = assets.path(relative);
-    if (!path) {
-        error = relative + ": not a scene name";
-        return nullptr;
-    }
-    std::error_code ec;
-    auto size = std::filesystem::file_size(*path, ec);
-    if (ec) {
-        error = relative + ": no such scene file";
-        return nullptr;
-    }
-    if (size > maximumFileBytes) {
-        error = relative + ": the file is larger than " + std::to_string(maximumFileBytes) + " bytes";
-        return nullptr;
-    }
-    auto text = assets.readText(relative, error);
+    auto text = readText(assets, name, error);
     if (!text) return nullptr;
-    auto data = parse(*text, name, error);
-    if (data) data->file = relative;
+    auto data = parse(*text, fileOf(name), error);
+    if (data) data->name = name;
     return data;
 }
 
@@ -570,12 +590,9 @@ std::unique_ptr<SceneData> SceneLoader::parse(const std::string& text, const std
         error = name + ": the scene is larger than " + std::to_string(maximumFileBytes) + " bytes";
         return nullptr;
     }
-    try {
-        data->root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = name + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return nullptr;
-    }
+    auto root = JsonFile::parse(text, name, error, JsonLimits{maximumFileBytes, maximumJsonDepth});
+    if (!root) return nullptr;
+    data->root = std::move(*root);
     return data;
 }
 
@@ -587,8 +604,7 @@ std::unique_ptr<SceneData> SceneLoader::validate(std::unique_ptr<SceneData> data
         error = data->file + ": a scene file is a JSON object with \"format\" and \"objects\"";
         return nullptr;
     }
-    if (!root.contains("format") || !root["format"].is_number_integer() ||
-        root["format"].get<int>() != formatVersion) {
+    if (!root.contains("format") || root["format"] != formatVersion) {
         error = data->file + ": \"format\" must be " + std::to_string(formatVersion);
         return nullptr;
     }
@@ -597,9 +613,15 @@ std::unique_ptr<SceneData> SceneLoader::validate(std::unique_ptr<SceneData> data
             v.fail("(scene)", "unknown key \"" + key + "\"");
     if (!root.contains("objects")) root["objects"] = Json::array();
     std::vector<std::string> stack;
-    v.expand(root["objects"], 1, stack, "");
-    v.index(root["objects"], "", "", 1);
-    v.checkAll();
+    // Every field is checked before it is read; a JSON error from a read missed there still refuses
+    // the scene rather than ending the program.
+    std::string thrown;
+    if (!JsonFile::read(data->file, thrown, [&] {
+            v.expand(root["objects"], 1, stack, "");
+            v.index(root["objects"], "", "", 1);
+            v.checkAll();
+        }))
+        v.errors.push_back(thrown);
     if (!v.errors.empty()) {
         error = joinErrors(v.errors);
         return nullptr;

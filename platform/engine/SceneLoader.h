@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -33,9 +34,19 @@ public:
     static constexpr int maximumDepth = 64;
     static constexpr std::size_t maximumObjects = 200000;
     static constexpr std::uintmax_t maximumFileBytes = 64u * 1024u * 1024u;
+    // Arrays and objects inside one another in one file: each object level takes two (the object and
+    // its "children" list), and fields need a few more.
+    static constexpr int maximumJsonDepth = 2 * maximumDepth + 16;
 
-    // content/scenes/<name>.json.
+    // "scenes/<name>.json", the file of a scene under the content folder.
+    static std::string fileOf(const std::string& name);
+    // The text of content/scenes/<name>.json; empty with `error` when missing, not a file,
+    // unreadable or over the size limit.
+    static std::optional<std::string> readText(const Assets& assets, const std::string& name,
+                                               std::string& error);
+    // content/scenes/<name>.json, read and parsed.
     static std::unique_ptr<SceneData> read(const Assets& assets, const std::string& name, std::string& error);
+    // Parses a scene's text; `name` names it in errors and becomes its name and file.
     static std::unique_ptr<SceneData> parse(const std::string& text, const std::string& name,
                                             std::string& error);
     // Expands templates and checks everything; null with every error (one a line) when refused.

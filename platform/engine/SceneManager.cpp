@@ -1,27 +1,18 @@
 #include "platform/engine/SceneManager.h"
 
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace engine {
 
 bool SceneManager::loadBuildList(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": malformed JSON: " + e.what();
-        return false;
-    }
+    // A build list names a few scenes; anything near these limits is not one.
+    auto parsed = JsonFile::load(file, error, JsonLimits{1024u * 1024u, 8});
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = file.string() + ": expected { \"scenes\": [ names… ] }";
         return false;

@@ -222,7 +222,7 @@ bool checkNumbers(const Json& j, std::size_t minCount, std::size_t maxCount, con
     bool ok = j.is_array() && j.size() >= minCount && j.size() <= maxCount;
     if (ok)
         for (const auto& v : j)
-            ok = ok && v.is_number();
+            ok = ok && v.is_number() && fitsFloat<float>(v);
     if (!ok) {
         std::string count = minCount == maxCount
                                 ? std::to_string(minCount)

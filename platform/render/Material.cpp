@@ -1,5 +1,8 @@
 #include "platform/render/Material.h"
 
+#include <cmath>
+#include <limits>
+
 namespace render {
 
 namespace {
@@ -7,10 +10,15 @@ namespace {
 constexpr std::string_view mainColorName = "_Color";
 constexpr std::string_view mainTextureName = "_MainTex";
 
+bool isFloat(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) &&
+           std::fabs(v.get<double>()) <= double(std::numeric_limits<float>::max());
+}
+
 bool readColor(const nlohmann::json& j, engine::Color& out) {
     if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
     for (const auto& v : j)
-        if (!v.is_number()) return false;
+        if (!isFloat(v)) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
     return true;
 }
@@ -85,7 +93,7 @@ bool Material::read(const nlohmann::json& data, std::string& error) {
             }
             for (const auto& [property, v] : value.items()) {
                 engine::Color color;
-                if (key == "floats" && v.is_number())
+                if (key == "floats" && isFloat(v))
                     next.setFloat(property, v.get<float>());
                 else if (key == "colors" && readColor(v, color))
                     next.setColor(property, color);

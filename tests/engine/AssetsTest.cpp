@@ -57,7 +57,7 @@ TEST_F(AssetsTest, LoadJsonReportsMissingAndMalformedFiles) {
         << error;
 
     EXPECT_FALSE(assets.loadJson("resources/Broken.json", error));
-    EXPECT_NE(error.find("Broken.json: JSON parse error at byte 16"), std::string::npos) << error;
+    EXPECT_NE(error.find("Broken.json: not valid JSON at byte 16"), std::string::npos) << error;
 
     EXPECT_FALSE(assets.loadJson("resources", error));
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;

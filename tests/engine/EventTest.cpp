@@ -3,10 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 using engine::Event;
+
+// Counts allocations through operator new, so tests can show a path does not allocate.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -59,6 +78,34 @@ TEST(Event, ARaiseWalksAStableView) {
     f.add<&Listener::addVictim>(&adder);
     f.raise(1);
     EXPECT_EQ(out, (std::vector<std::string>{"adder:1"}));
+}
+
+struct Thrower {
+    struct Failure {};
+    void onRaise(int) { throw Failure{}; }
+};
+
+TEST(Event, AHandlerThatThrowsLeavesTheListAsSoundAsAFinishedRaise) {
+    std::vector<std::string> out;
+    Event<int> e;
+    e.reserve(4);
+    Thrower thrower;
+    Listener a{&out, "a"}, b{&out, "b"};
+    e.add<&Thrower::onRaise>(&thrower);
+    e.add<&Listener::onRaise>(&a);
+    EXPECT_THROW(e.raise(1), Thrower::Failure);
+    EXPECT_TRUE(out.empty()) << "the raise ends where the handler threw";
+    e.remove<&Thrower::onRaise>(&thrower);
+    // Removals compact the list again, so subscribing and unsubscribing stays within the reserve.
+    const long before = allocations;
+    for (int i = 0; i < 100; ++i) {
+        e.add<&Listener::onRaise>(&b);
+        e.remove<&Listener::onRaise>(&b);
+    }
+    EXPECT_EQ(allocations - before, 0);
+    e.raise(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"a:2"}));
+    EXPECT_EQ(e.size(), 1u);
 }
 
 TEST(Event, RaisingWithNoHandlersIsFine) {

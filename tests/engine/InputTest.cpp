@@ -214,6 +214,10 @@ TEST(InputTimelineTest, MalformedTimelinesNameTheEvent) {
         {R"({ "events": [ { "at": 0, "key": "", "held": true } ] })", "non-empty"},
         {R"({ "events": [ { "at": 0, "pointer": [1] } ] })", "\"pointer\" must be [x, y]"},
         {R"({ "events": [ { "at": 0 } ] })", "names none of"},
+        {R"({ "events": [ { "at": 1e400, "key": "A", "held": true } ] })", "number overflow"},
+        {R"({ "events": [ { "at": 0, "axis": "Vertical", "value": 1e300 } ] })",
+         "\"value\" must be a number"},
+        {R"({ "events": [ [[[[[[[[[[]]]]]]]]]] ] })", "nest deeper than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -9,6 +9,9 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -141,6 +144,11 @@ TEST_F(PreferencesTest, CorruptFileFallsBackToBackupAndIsSetAsideOnce) {
         {"int out of range", R"({"format":1,"values":{"CurrentLevelNo":{"int":4294967296}}})"},
         {"unknown format", R"({"format":99,"values":{}})"},
         {"not an object", R"([1,2,3])"},
+        {"float too large for a double", R"({"format":1,"values":{"Sound":{"float":1e400}}})"},
+        {"int too large for a double", R"({"format":1,"values":{"CurrentLevelNo":{"int":-1e400}}})"},
+        {"nested too deep",
+         R"({"format":1,"values":{"A":{"string":)" + std::string(40, '[') + std::string(40, ']') + "}}}"},
+        {"far too large", R"({"format":1,"values":{"A":{"string":")" + std::string(2u << 20, 'x') + "\"}}}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +175,36 @@ TEST_F(PreferencesTest, CorruptFileFallsBackToBackupAndIsSetAsideOnce) {
         EXPECT_EQ(readFile(folder.backup()), goodBackup);
         EXPECT_EQ(Preferences(folder.path()).getInt("CurrentLevelNo"), 3);
     }
+}
+
+// Watched through inotify: a save never moves or deletes the main file, it only replaces it, so a
+// kill at any moment of a save leaves a main file to load.
+TEST_F(PreferencesTest, TheMainFileIsThereAtEveryMomentOfASave) {
+    saveTwoGenerations();
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(
+        inotify_add_watch(watch, dir.path().c_str(), IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE | IN_CREATE), 0);
+    Preferences prefs(dir.path());
+    prefs.setInt("CurrentLevelNo", 3);
+    ASSERT_TRUE(prefs.save());
+    std::vector<std::string> mainFileEvents;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + n;) {
+            auto* event = reinterpret_cast<inotify_event*>(at);
+            if (event->len && std::string(event->name) == "prefs.json")
+                mainFileEvents.push_back(event->mask & IN_MOVED_TO     ? "replaced"
+                                         : event->mask & IN_MOVED_FROM ? "moved away"
+                                         : event->mask & IN_DELETE     ? "deleted"
+                                                                       : "created");
+            at += sizeof(inotify_event) + event->len;
+        }
+    ::close(watch);
+    EXPECT_EQ(mainFileEvents, std::vector<std::string>{"replaced"});
+    EXPECT_EQ(Preferences(dir.path()).getInt("CurrentLevelNo"), 3);
+    fs::remove(mainFile());
+    EXPECT_EQ(Preferences(dir.path()).getInt("CurrentLevelNo"), 2) << "the previous file is the backup";
 }
 
 TEST_F(PreferencesTest, BothFilesCorruptGiveDefaultsAndBothAreSetAside) {

@@ -149,7 +149,7 @@ TEST_F(SceneFiles, AValidSceneLoadsEveryKindOfField) {
 
 struct BadCase {
     const char* name;
-    const char* scene;
+    std::string scene;
     const char* expected;
 };
 
@@ -167,7 +167,7 @@ TEST_P(BadScenes, AreRefusedWithThePlaceNamedAndNothingCreated) {
 INSTANTIATE_TEST_SUITE_P(
     Validation, BadScenes,
     ::testing::Values(
-        BadCase{"malformed", R"({ "format": 1, "objects": [ )", "bad: malformed JSON at byte"},
+        BadCase{"malformed", R"({ "format": 1, "objects": [ )", "bad: not valid JSON at byte"},
         BadCase{"format", R"({ "format": 7, "objects": [] })", "\"format\" must be 1"},
         BadCase{"unknownType",
                 R"({ "format": 1, "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
@@ -206,8 +206,84 @@ INSTANTIATE_TEST_SUITE_P(
                 "template \"Ghost\""},
         BadCase{"duplicateId",
                 R"({ "format": 1, "objects": [ { "name": "A", "id": "x" }, { "name": "B", "id": "x" } ] })",
-                "the id \"x\" is used twice"}),
+                "the id \"x\" is used twice"},
+        // Fields of the wrong type are reported, whichever step reads them first.
+        BadCase{"numberTooLarge",
+                R"({ "format": 1, "objects": [ { "name": "A", "position": [1e400, 0, 0] } ] })",
+                "bad: number overflow"},
+        BadCase{"nameNotAString",
+                R"({ "format": 1, "objects": [ { "name": 5, "children": [ { "name": [] } ] } ] })",
+                "every object needs a \"name\" string"},
+        BadCase{"templateWithNameNotAString",
+                R"({ "format": 1, "objects": [ { "template": "Outlaw", "name": {} } ] })",
+                "every object needs a \"name\" string"},
+        BadCase{
+            "overridePathNotAString",
+            R"({ "format": 1, "objects": [ { "template": "Outlaw", "name": "K", "overrides": [ { "path": 3, "field": "tag", "value": "x" } ] } ] })",
+            "K: override: \"path\" and \"component\" must be strings"},
+        BadCase{
+            "overrideComponentNotAString",
+            R"({ "format": 1, "objects": [ { "template": "Outlaw", "name": "K", "overrides": [ { "component": ["Sheriff"], "field": "motto", "value": "x" } ] } ] })",
+            "K: override: \"path\" and \"component\" must be strings"},
+        BadCase{
+            "intOutOfRange",
+            R"({ "format": 1, "objects": [ { "name": "A", "components": [ { "type": "Sheriff", "bullets": 4294967297 } ] } ] })",
+            "A: Sheriff.bullets: the number 4294967297 is out of range"},
+        BadCase{
+            "floatOutOfRange",
+            R"({ "format": 1, "objects": [ { "name": "A", "components": [ { "type": "Sheriff", "delay": 1e300 } ] } ] })",
+            "A: Sheriff.delay: the number 1e+300 is out of range"},
+        BadCase{"formatTooLargeToWrap", R"({ "format": 4294967297, "objects": [] })", "\"format\" must be 1"},
+        BadCase{"deepArrays",
+                R"({ "format": 1, "objects": [ { "name": "A", "position": )" + std::string(300, '[') +
+                    std::string(300, ']') + " } ] }",
+                "nest deeper than"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneFiles, ATemplateOfTheWrongShapeIsRefusedNotThrown) {
+    write("templates/Odd.json", R"({ "format": 1, "object": { "name": "Odd", "components": 5,
+        "children": [ 3, { "name": 4 }, { "name": "Leg", "components": [ 7 ] } ] } })");
+    write("templates/Unformatted.json", R"({ "format": "one", "object": { "name": "U" } })");
+    engine::testing::World world(options());
+    world.create("Existing");
+    std::string errors;
+    EXPECT_FALSE(world.loadScene(R"({ "format": 1, "objects": [
+        { "template": "Odd", "name": "O", "components": [ { "type": "Recorder" } ], "children": [ { "name": "C" } ],
+          "overrides": [ { "path": "Leg", "component": "Recorder", "field": "label", "value": "x" },
+                         { "path": "Nowhere/Deeper", "field": "tag", "value": "x" } ] },
+        { "template": "Unformatted", "name": "U" } ] })",
+                                 &errors, "bad"));
+    EXPECT_NE(errors.find("O: the template's \"components\" is not a list to add to"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("templates/Unformatted.json: expected { \"format\": 1"), std::string::npos)
+        << errors;
+    EXPECT_NE(world.scene().find("Existing"), nullptr);
+}
+
+TEST_F(SceneFiles, ABadSceneLoadedDuringPlayIsRefusedAndTheRunningSceneStays) {
+    write("build.json", R"({ "scenes": ["First", "Broken"] })");
+    write("scenes/First.json", R"({ "format": 1, "objects": [ { "name": "One" } ] })");
+    write("scenes/Broken.json",
+          R"({ "format": 1, "objects": [ { "name": "Two", "children": [ { "name": 2 } ] },
+        { "template": "Outlaw", "name": "K", "overrides": [ { "path": 1, "field": "tag", "value": "x" } ] } ] })");
+    engine::testing::World world(options());
+    SceneManager& scenes = world.engine().scenes();
+    std::string error;
+    ASSERT_TRUE(scenes.loadBuildList(content.path() / "build.json", error)) << error;
+    scenes.loadScene("First");
+    world.step();
+    ASSERT_NE(world.scene().find("One"), nullptr);
+    scenes.loadScene("Broken");
+    world.step();
+    EXPECT_NE(world.scene().find("One"), nullptr);
+    EXPECT_TRUE(world.log().contains("scene 'Broken' was not loaded"));
+    EXPECT_TRUE(world.log().contains("every object needs a \"name\" string"));
+    auto op = scenes.loadSceneAsync("Broken");
+    for (int i = 0; i < 5 && !op->isDone(); ++i)
+        world.step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(world.scene().find("One"), nullptr);
+}
 
 TEST_F(SceneFiles, NestingBeyondTheLimitIsRefused) {
     std::string scene = R"({ "format": 1, "objects": [ )";

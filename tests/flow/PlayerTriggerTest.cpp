@@ -62,6 +62,33 @@ TEST_F(PlayerTriggers, ADialogueTriggerReleasesTheNextConversationTwoSecondsLate
     EXPECT_FALSE(find("Levels/Level_05/Dialogue_1").activeSelf());
 }
 
+TEST_F(PlayerTriggers, OnlyThePlayersCharacterRaisesTheTriggers) {
+    prefs().setInt("CurrentLevelNo", 4);
+    loadAndStart();
+    auto& own = *find("Horses/Horse_A").getComponent<horse::HorseAIFollower>();
+    find("Horses/Horse_A").setActive(true);
+    own.setEnabled(true);
+    auto& enemy = world.createWith<character::ThirdPersonInput>("Outlaw");
+    enemy.gameObject().setTag("Enemy");
+    // The other character of the player list is tagged "Player" too, but was not spawned.
+    auto& benched = *find("Players/Player_B").getComponent<character::ThirdPersonInput>();
+    for (character::ThirdPersonInput* rider : {&enemy, &benched}) {
+        engine::GameObject& battle = trigger("Battle", "BattleTrigger");
+        engine::GameObject& talk = trigger("Talk", "DialogueTrigger");
+        rider->enterTrigger(battle);
+        rider->enterTrigger(talk);
+        world.runFor(2.5f, 0.1f);
+        EXPECT_TRUE(battle.activeSelf()) << rider->gameObject().name();
+        EXPECT_TRUE(talk.activeSelf()) << rider->gameObject().name();
+        EXPECT_EQ(own.GetTarget(), nullptr);
+        EXPECT_EQ(activeLevel()->dialogueIndex, 0);
+    }
+    engine::GameObject& battle = trigger("Battle", "BattleTrigger");
+    player().enterTrigger(battle);
+    EXPECT_FALSE(battle.activeSelf());
+    EXPECT_EQ(own.GetTarget(), &player().transform());
+}
+
 TEST_F(PlayerTriggers, OtherTagsDoNothing) {
     loadAndStart();
     engine::GameObject& plain = trigger("Fence", "Untagged");

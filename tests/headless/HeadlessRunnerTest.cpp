@@ -38,6 +38,28 @@ TEST_F(HeadlessRun, ExitCodesTellAGoodRunFromBadArgumentsAndABrokenScene) {
     EXPECT_EQ(run("Missing"), 2);
 }
 
+TEST_F(HeadlessRun, ContentThatCannotBeReadIsExitTwoAndAnInvalidSceneExitThree) {
+    write("build.json", R"({ "scenes": ["Listed", "Folder", "Overflowing", "Nameless"] })");
+    std::filesystem::create_directories(content.path() / "scenes" / "Folder.json");
+    write("scenes/Overflowing.json",
+          R"({ "format": 1, "objects": [ { "name": "A", "position": [1e400, 0, 0] } ] })");
+    write("scenes/Nameless.json", R"({ "format": 1, "objects": [ { "name": 7 } ] })");
+    EXPECT_EQ(run("Listed"), 2) << "listed, but there is no file";
+    EXPECT_EQ(run("Folder"), 2);
+    EXPECT_EQ(run("Overflowing"), 3);
+    EXPECT_EQ(run("Nameless"), 3);
+
+    for (const char* list : {R"({ "scenes": ["A"], "x": 1e400 })", R"({ "scenes": [["A"]] })",
+                             R"({ "scenes": [[[[[[[[[["A"]]]]]]]]]] })"}) {
+        write("build.json", list);
+        EXPECT_EQ(run(""), 2) << list;
+    }
+    std::filesystem::remove(content.path() / "build.json");
+    EXPECT_EQ(run(""), 2) << "no build list";
+    std::filesystem::create_directories(content.path() / "build.json");
+    EXPECT_EQ(run(""), 2) << "a folder in place of the build list";
+}
+
 TEST_F(HeadlessRun, UnreadableBuildListOrBadFrameRateIsABadArgument) {
     write("build.json", "{ not json");
     EXPECT_EQ(run(""), 2);

@@ -26,6 +26,8 @@ protected:
                             "colors": { "_RimColor": [0, 0, 0, 1] } })");
         write("Dissolve", R"({ "floats": { "_SliceAmount": 0 } })");
         write("Broken", R"({ "mainColor": "brown" })");
+        write("Overflowing", R"({ "mainColor": [1e400, 0, 0] })");
+        write("TooBright", R"({ "mainColor": [1e300, 0, 0], "floats": { "_SliceAmount": 1e39 } })");
         engine::testing::WorldOptions o;
         o.contentDir = content.path();
         return o;
@@ -75,7 +77,7 @@ TEST_F(Materials, GivingARendererAMaterialGivesItAnInstanceOfIt) {
 }
 
 TEST_F(Materials, MissingOrMalformedMaterialsDrawPlainAndSaySo) {
-    for (const char* name : {"Broken", "Nowhere", "../escape"}) {
+    for (const char* name : {"Broken", "Overflowing", "TooBright", "Nowhere", "../escape"}) {
         world.log().clear();
         auto material = render::MaterialLibrary::current().get(name);
         ASSERT_NE(material, nullptr) << name;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 // Records the application notifications in the order they arrive.
@@ -222,6 +224,8 @@ TEST(AdNetworkConfig, ReadsFillsAndRefusesBadValuesByName) {
         {R"({"units":{"x":{"colour":"red"}}})", "units.x.colour"},
         {R"({"units":[]})", "units"},
         {R"([1,2])", "expected an object"},
+        {R"({"screenWidth":4294967297})", "screenWidth"},
+        {R"({"defaults":{"fill":{"always":1}}})", "defaults.fill"},
     };
     for (const ConfigCase& c : cases) {
         ads::NetworkConfig config;
@@ -243,6 +247,17 @@ TEST(AdNetworkConfig, ReadsFillsAndRefusesBadValuesByName) {
             EXPECT_EQ(config.seed, 99u) << "a refused config changes nothing";
         }
     }
+}
+
+TEST(AdNetworkConfig, AnUnreadableFileIsReportedAndEveryAdFills) {
+    engine::testing::TempDir content;
+    std::filesystem::create_directories(content.path() / "ads");
+    std::ofstream(content.path() / "ads" / "network.json") << R"({"format":1,"initSeconds":1e400})";
+    engine::testing::WorldOptions options;
+    options.contentDir = content.path();
+    engine::testing::World world(options);
+    ads::installNetwork(world.engine());
+    EXPECT_TRUE(world.log().contains("network.json: number overflow parsing '1e400'"));
 }
 
 TEST(AdNetworkConfig, ShippedNetworkFileIsValid) {

@@ -1,5 +1,7 @@
 #include "platform/services/ads/NetworkConfig.h"
 
+#include "platform/engine/JsonFile.h"
+
 namespace ads {
 
 namespace {
@@ -59,6 +61,15 @@ UnitBehaviour& NetworkConfig::unit(const std::string& adUnitId) {
 }
 
 bool NetworkConfig::fromJson(const nlohmann::json& json, NetworkConfig& out, std::string& error) {
+    bool read = false;
+    if (!engine::JsonFile::read("", error, [&] { read = readConfig(json, out, error); })) {
+        error.erase(0, 2);
+        return false;
+    }
+    return read;
+}
+
+bool NetworkConfig::readConfig(const nlohmann::json& json, NetworkConfig& out, std::string& error) {
     if (!json.is_object()) {
         error = "expected an object";
         return false;
@@ -85,7 +96,7 @@ bool NetworkConfig::fromJson(const nlohmann::json& json, NetworkConfig& out, std
             }
             c.initSeconds = v.get<double>();
         } else if (key == "screenWidth") {
-            if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 16384) {
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 1 || v.get<std::int64_t>() > 16384) {
                 error = "screenWidth: expected a whole number of points from 1 to 16384";
                 return false;
             }

@@ -32,6 +32,9 @@ struct NetworkConfig {
     // Reads the JSON above; false with a message naming the key when it is not valid, leaving
     // `out` untouched.
     static bool fromJson(const nlohmann::json& json, NetworkConfig& out, std::string& error);
+
+private:
+    static bool readConfig(const nlohmann::json& json, NetworkConfig& out, std::string& error);
 };
 
 } // namespace ads
