@@ -20,8 +20,8 @@ AndroidStoreManager::AndroidStoreManager() {
 
 void AndroidStoreManager::Open(const char* what, const std::string& address) {
     if (!engine::Application::isAllowedURL(address)) {
-        engine::Log::logError(std::string("AndroidStoreManager: the ") + what + " address \"" + address +
-                              "\" is not one the game may open");
+        engine::Log::logError(std::string("AndroidStoreManager: the ") + what + " address \"" +
+                              engine::Application::printable(address) + "\" is not one the game may open");
         return;
     }
     if (engine::Engine::exists()) engine::application().openURL(address);

@@ -57,11 +57,15 @@ void AppOpen::onApplicationPause(bool paused) {
     if (!manager || !manager->InitSucceded) return;
     const engine::Time::WallClock now = engine::time().now();
     // Compared as "now is past the mark plus 30 s" so the earliest date cannot overflow.
+    bool showing = false;
     if (!manager->AdShown && now > Time1ForAds + std::chrono::seconds(30)) {
+        showing = AdView != nullptr;
         ShowAd();
         Time1ForAds = now;
     }
-    manager->AdShown = false;
+    // Closing the ad just shown resumes the app again; that resume must not bring up another ad,
+    // however long this one stayed on screen, so it counts as the resume after a full-screen ad.
+    manager->AdShown = showing;
 }
 
 void AppOpen::describe(engine::TypeBuilder<AppOpen>& t) {

@@ -11,7 +11,8 @@
 
 // The app-open ad: shown by the manager after start-up and by itself whenever the application
 // comes back to the foreground, at most once in 30 seconds of wall-clock time and never right after
-// another full-screen ad. The next ad is requested as soon as one is shown.
+// another full-screen ad (its own included: closing it is a resume too). The next ad is requested as
+// soon as one is shown.
 class AppOpen final : public engine::Behaviour {
 public:
     // When the last resume-triggered app-open ad was shown (UTC); not kept across runs.

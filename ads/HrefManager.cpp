@@ -31,15 +31,17 @@ void HrefManager::onDisable() {
 }
 
 void HrefManager::OnHrefClick(const std::string& hrefName) {
-    engine::Log::log("Click on the " + hrefName);
+    engine::Log::log("Click on the " + engine::Application::printable(hrefName));
     for (const HyperLinkDetails& details : hyperLinkDetails) {
         if (details.hyperlinkName != hrefName) continue;
         std::string address = details.hyperlinkURL;
         if (address.starts_with(settingPrefix))
             address = StoreSettings::Address(address.substr(settingPrefix.size()));
         if (!engine::Application::isAllowedURL(address)) {
-            engine::Log::logError("HrefManager: the link \"" + hrefName + "\" has the address \"" +
-                                  details.hyperlinkURL + "\", which the game may not open");
+            engine::Log::logError("HrefManager: the link \"" + engine::Application::printable(hrefName) +
+                                  "\" has the address \"" +
+                                  engine::Application::printable(details.hyperlinkURL) +
+                                  "\", which the game may not open");
             return;
         }
         engine::application().openURL(address);

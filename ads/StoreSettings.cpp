@@ -36,7 +36,8 @@ std::string text(const nlohmann::json& store, const char* key) {
 std::string address(const nlohmann::json& store, const char* key) {
     std::string value = text(store, key);
     if (!value.empty() && !engine::Application::isAllowedURL(value)) {
-        engine::Log::logError(std::string("Store settings: \"") + key + "\" is \"" + value +
+        engine::Log::logError(std::string("Store settings: \"") + key + "\" is \"" +
+                              engine::Application::printable(value) +
                               "\", which is not an address the game may open (http, https or market)");
         return {};
     }
@@ -64,7 +65,8 @@ StoreSettings StoreSettings::Load() {
     // The package name becomes part of an address; only a plain package identifier may go there.
     s.packageName = text(*store, "PACKAGE_NAME");
     if (!s.packageName.empty() && !isPackageName(s.packageName)) {
-        engine::Log::logError("Store settings: \"PACKAGE_NAME\" is \"" + s.packageName +
+        engine::Log::logError("Store settings: \"PACKAGE_NAME\" is \"" +
+                              engine::Application::printable(s.packageName) +
                               "\", which is not a package name (letters, digits, '.' and '_')");
         s.packageName.clear();
     }

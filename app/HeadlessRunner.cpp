@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -26,8 +27,17 @@ const char* levelPrefix(engine::LogLevel level) {
 } // namespace
 
 int runHeadless(const RunOptions& options) {
-    if (options.fps <= 0 || !std::isfinite(options.fps)) {
-        std::cerr << "sundown: --fps must be above 0\n";
+    // The command line checks these too; runs started from code get the same answer.
+    if (!std::isfinite(options.fps) || options.fps < lowestFps || options.fps > highestFps) {
+        std::cerr << "sundown: --fps must be a number from 1 to 1000\n";
+        return 2;
+    }
+    if (options.seconds && !(*options.seconds > 0 && *options.seconds <= maximumSeconds)) {
+        std::cerr << "sundown: --seconds must be a number above 0 and up to 100000\n";
+        return 2;
+    }
+    if (options.frames && (*options.frames < 1 || *options.frames > maximumFrames)) {
+        std::cerr << "sundown: --frames must be a whole number from 1 to 10000000\n";
         return 2;
     }
     engine::Log::setQuiet(true);
@@ -51,9 +61,10 @@ int runHeadless(const RunOptions& options) {
 
     engine.scenes().loadScene(scene);
     const float delta = static_cast<float>(1.0 / options.fps);
-    long long frames =
-        options.frames ? *options.frames
-                       : static_cast<long long>(std::llround(options.seconds.value_or(5.0) * options.fps));
+    // A run of a few milliseconds still plays one frame.
+    long long frames = options.frames
+                           ? *options.frames
+                           : std::max(1LL, std::llround(options.seconds.value_or(5.0) * options.fps));
     for (frame = 0; frame < frames; ++frame) {
         engine.step(delta);
         if (engine.application().quitRequested()) break;

@@ -6,6 +6,13 @@
 
 namespace app {
 
+// The ranges the command line accepts: up to 10 million frames, 100,000 s, at 1 to 1000 frames a
+// second.
+inline constexpr long long maximumFrames = 10'000'000;
+inline constexpr double maximumSeconds = 100'000;
+inline constexpr double lowestFps = 1;
+inline constexpr double highestFps = 1000;
+
 // What the command line asked for.
 struct RunOptions {
     bool headless = false;

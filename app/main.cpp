@@ -1,5 +1,6 @@
 // sundown: the game in a window, or headless for runs and tests.
 
+#include "app/ArgumentChecks.h"
 #include "app/HeadlessRunner.h"
 #include "app/NavBake.h"
 #include "app/RunOptions.h"
@@ -22,13 +23,14 @@ int main(int argc, char** argv) {
     std::string input, prefs, content, screenshot;
     cli.add_flag("--headless", options.headless, "Run without a window, printing the log");
     cli.add_option("--scene", options.scene, "Scene to start (default: build index 0)");
+    // Bad arguments are refused up front, with the range in the message, rather than run wrongly.
     auto* seconds = cli.add_option("--seconds", options.seconds, "Headless: how long to run, in seconds")
-                        ->check(CLI::PositiveNumber);
-    auto* frames =
-        cli.add_option("--frames", options.frames, "How many frames to run")->check(CLI::PositiveNumber);
+                        ->check(app::numberAbove(0, app::maximumSeconds));
+    auto* frames = cli.add_option("--frames", options.frames, "How many frames to run")
+                       ->check(app::wholeNumberFrom(1, app::maximumFrames));
     seconds->excludes(frames);
     cli.add_option("--fps", options.fps, "Headless: frames per second of the fixed frame delta")
-        ->check(CLI::PositiveNumber);
+        ->check(app::numberFrom(app::lowestFps, app::highestFps));
     cli.add_option("--input", input, "A JSON input timeline to play")->check(CLI::ExistingFile);
     cli.add_option("--prefs-dir", prefs, "Folder of the preference file (default: the user's config folder)");
     cli.add_option("--content", content, "Content folder (default: the built-in one)")
@@ -43,14 +45,18 @@ int main(int argc, char** argv) {
     report->fallthrough();
 #endif
     std::vector<std::string> bakeScenes;
-    auto* bake = cli.add_subcommand("bake", "Bake the navigation meshes of the scenes (all of the build list by "
-                                            "default) next to their scene files");
+    auto* bake =
+        cli.add_subcommand("bake", "Bake the navigation meshes of the scenes (all of the build list by "
+                                   "default) next to their scene files");
     bake->add_option("scenes", bakeScenes, "Scenes to bake");
     bake->fallthrough();
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return cli.exit(e); // --help
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        cli.exit(e); // prints what was wrong
+        return 2;
     }
     options.inputFile = input;
     options.preferencesDir = prefs;

@@ -17,9 +17,9 @@ bool isForbiddenCharacter(unsigned char c) {
     return c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`';
 }
 
-// Refused addresses are logged as written, but with control characters spelled out so they cannot
-// break or forge log lines.
-std::string printable(std::string_view text) {
+} // namespace
+
+std::string Application::printable(std::string_view text) {
     static const char digits[] = "0123456789abcdef";
     std::string out;
     for (unsigned char c : text) {
@@ -33,8 +33,6 @@ std::string printable(std::string_view text) {
     }
     return out;
 }
-
-} // namespace
 
 Application::~Application() {
     reapOpeners();

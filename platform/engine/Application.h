@@ -24,6 +24,9 @@ public:
     // only recorded. False when refused, or when the opener could not be started (a warning).
     bool openURL(std::string_view url);
     static bool isAllowedURL(std::string_view url);
+    // `text` with control characters spelled out (\x0a), for logging an address as written without
+    // letting it break or forge log lines.
+    static std::string printable(std::string_view text);
     const std::vector<std::string>& openedURLs() const { return opened_; }
     void setOpensForReal(bool real) { opensForReal_ = real; }
 

@@ -192,6 +192,21 @@ TEST_F(AppOpenGateTest, FirstResumeShowsThenTheGateHoldsForThirtySeconds) {
     EXPECT_EQ(appOpens(), 2u);
 }
 
+TEST_F(AppOpenGateTest, ClosingAnAppOpenAdShownForOverThirtySecondsShowsNoSecondOne) {
+    backgroundAndBack();
+    ASSERT_EQ(appOpens(), 1u);
+    ASSERT_NE(network->showing(), nullptr);
+    world.time().advanceWallClock(45); // the player looks at the ad for a while
+    waitOut();                         // then it closes, and closing it resumes the app
+    EXPECT_EQ(network->showing(), nullptr);
+    EXPECT_EQ(appOpens(), 1u) << "no full-screen ad as the direct result of closing one";
+    EXPECT_FALSE(manager->AdShown) << "the resume clears the flag";
+
+    world.time().advanceWallClock(31);
+    backgroundAndBack();
+    EXPECT_EQ(appOpens(), 2u) << "a real resume later still passes the gate";
+}
+
 TEST_F(AppOpenGateTest, ResumeRightAfterAnyFullScreenAdShowsNothingAndClearsTheFlag) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 #include "ads/HrefManager.h"
 #include "ads/RegisterAdsTypes.h"
 #include "ads/StoreSettings.h"
+#include "framework/GameConstants.h"
 #include "platform/engine/testing/World.h"
 #include "platform/packages/richtext/LinkText.h"
 #include "platform/ui/CanvasSystem.h"
@@ -61,6 +62,27 @@ TEST_F(LinksTest, LinksOpenTheirAddressByName) {
     EXPECT_TRUE(world.log().contains("file:///etc/passwd"));
 }
 
+// A line break in a refused address must not start a log line of its own.
+TEST_F(LinksTest, RefusedAddressesAreLoggedEscaped) {
+    const std::string forged = "file:///x\n[error] forged\r\x1b[0m";
+    href->hyperLinkDetails = {{"site", forged}};
+    world.log().clear();
+    richtext::LinkText::clickByPath("Terms", "site");
+    AndroidStoreManager& store = AndroidStoreManager::GetInstance(); // reads the settings once
+    GameConstants::MORE_APPS_URL = forged;
+    store.OpenMoreAppsLink();
+    GameConstants::MORE_APPS_URL = "market://search?q=pub:Sundown%20Games";
+    EXPECT_EQ(world.log().count(engine::LogLevel::Error), 2);
+    for (const engine::LogEntry& entry : world.log().entries()) {
+        EXPECT_EQ(entry.message.find_first_of("\n\r\x1b"), std::string::npos) << entry.message;
+        if (entry.level == engine::LogLevel::Error) {
+            EXPECT_NE(entry.message.find("file:///x\\x0a[error] forged\\x0d\\x1b[0m"), std::string::npos)
+                << entry.message;
+        }
+    }
+    EXPECT_TRUE(world.openedURLs().empty());
+}
+
 TEST_F(LinksTest, LinksStopOpeningOnceTheManagerHasBeenDisabled) {
     object->setActive(false);
     object->setActive(true);
@@ -104,6 +126,10 @@ TEST(StoreSettingsTest, AddressesTheGameMayNotOpenAreRefusedAndTheBuiltInOnesSta
          {"", "", "", ""},
          2},
         {R"json({"nothing":"here"})json", {"", "", "", ""}, 1},
+        {R"json({"store":{"MORE_APPS_URL":"https://a.example/\n[error] forged","PACKAGE_NAME":"a\nb"}})json",
+         {"", "", "", ""},
+         2},
+        {R"json({"store":{"MORE_APPS_URL":"https://a.example/"},"x":1e400})json", {"", "", "", ""}, 0},
     };
     for (const Case& c : cases) {
         engine::testing::TempDir content;
@@ -117,6 +143,8 @@ TEST(StoreSettingsTest, AddressesTheGameMayNotOpenAreRefusedAndTheBuiltInOnesSta
         EXPECT_EQ(s.appDetailsPage, c.expected.appDetailsPage) << c.settings;
         EXPECT_EQ(s.privacyPolicyUrl, c.expected.privacyPolicyUrl) << c.settings;
         EXPECT_EQ(world.log().count(engine::LogLevel::Error), c.errors) << c.settings;
+        for (const engine::LogEntry& entry : world.log().entries())
+            EXPECT_EQ(entry.message.find('\n'), std::string::npos) << entry.message;
     }
 }
 
