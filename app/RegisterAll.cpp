@@ -29,6 +29,9 @@
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/render/RenderSystem.h"
 #endif
+#ifdef HAVE_SUNDOWN_TERRAIN
+#include "platform/terrain/RegisterTerrainTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_CHARACTER
 #include "platform/packages/character/RegisterCharacterTypes.h"
 #endif
@@ -88,6 +91,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_RENDER
     render::registerRenderTypes();
+#endif
+#ifdef HAVE_SUNDOWN_TERRAIN
+    terrain::registerTerrainTypes();
 #endif
 #ifdef HAVE_SUNDOWN_CHARACTER
     character::registerCharacterTypes();

@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ protected:
         nav::registerNavTypes();
         audio::registerAudioTypes();
         render::registerRenderTypes();
+        terrain::registerTerrainTypes();
         ui::registerUiTypes();
         registerFrameworkTypes();
         registerFlowTypes();
