@@ -4,6 +4,7 @@
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/HingeTest.h"
+#include "actors/HouseDamageBar.h"
 #include "actors/Lightflicker.h"
 #include "actors/OnEvent.h"
 #include "actors/PathWay.h"
@@ -37,6 +38,7 @@ void registerActorsTypes() {
     engine::registerType<WheelRotation>("WheelRotation");
     engine::registerType<dynamite>("dynamite");
     engine::registerType<houseDamage>("houseDamage");
+    engine::registerType<HouseDamageBar>("HouseDamageBar");
     engine::registerType<Lightflicker>("Lightflicker");
     engine::registerType<HingeTest>("HingeTest");
     engine::registerType<UIMountScript>("UIMountScript");
