@@ -66,6 +66,9 @@
 #ifdef HAVE_SUNDOWN_ACTORS
 #include "actors/RegisterActorsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+#include "fpweapons/RegisterFpweaponsTypes.h"
+#endif
 
 // Each library adds its registration here as it joins the executable.
 
@@ -127,6 +130,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+    registerFpweaponsTypes();
 #endif
 }
 

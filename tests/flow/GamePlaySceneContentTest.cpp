@@ -1,6 +1,7 @@
 // The game's own gameplay scene: it loads, starts the stored level, and its trigger volumes work
 // with the real physics.
 
+#include "app/RegisterAll.h"
 #include "flow/GamePlayManager.h"
 #include "flow/LevelsHandler.h"
 #include "flow/RegisterFlowTypes.h"
@@ -39,6 +40,7 @@ protected:
         ui::registerUiTypes();
         registerFrameworkTypes();
         registerFlowTypes();
+        app::registerAllTypes();
         physics::install(world.engine());
         nav::install(world.engine());
         audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
