@@ -9,6 +9,7 @@
 #include "actors/HorseEnemyHealthHandler.h"
 #include "actors/HorseEnemyShooting.h"
 #include "actors/HorseLockOnTarget.h"
+#include "actors/HouseDamageBar.h"
 #include "actors/Lightflicker.h"
 #include "actors/LockOnTarget.h"
 #include "actors/NoCollidersBehavior.h"
@@ -54,6 +55,7 @@ void registerActorsTypes() {
     engine::registerType<WheelRotation>("WheelRotation");
     engine::registerType<dynamite>("dynamite");
     engine::registerType<houseDamage>("houseDamage");
+    engine::registerType<HouseDamageBar>("HouseDamageBar");
     engine::registerType<Lightflicker>("Lightflicker");
     engine::registerType<HingeTest>("HingeTest");
 
