@@ -1,6 +1,7 @@
-"""Writes the riders' and horses' models (content/templates/HorseModel.json, RiderModel.json), their
-animation controllers (content/animators/Horse.json, Rider.json), their clips
-(content/animations/Horse_*.json, Rider_*.json) and the materials they are painted with.
+"""Writes the gun-carrying riders' models (content/templates/CowboyRiderModel.json,
+RangerRiderModel.json, OutlawRiderModel.json), their animation controller
+(content/animators/Gunslinger.json), its clips (content/animations/Gunslinger_*.json) and the
+materials they are painted with. The horses they ride are the world's horse models.
 
 A model is a tree of pivots with primitive parts hung under them; the clips key the pivots' local
 rotations and positions, so the part names below are the paths the clips use."""
@@ -16,14 +17,10 @@ MATERIALS = {
     "Hoof": [0.12, 0.10, 0.09, 1],
     "SaddleLeather": [0.36, 0.19, 0.09, 1],
     "BlanketRed": [0.62, 0.16, 0.10, 1],
-    "Skin": [0.86, 0.60, 0.44, 1],
     "HatBrown": [0.42, 0.27, 0.14, 1],
-    "HatBlack": [0.13, 0.11, 0.10, 1],
     "OutlawCoat": [0.30, 0.24, 0.20, 1],
-    "Bandana": [0.70, 0.12, 0.10, 1],
     "Shirt": [0.82, 0.72, 0.52, 1],
     "Boot": [0.20, 0.13, 0.08, 1],
-    "MuzzleFlash": [1.0, 0.85, 0.35, 1],
     "Tracer": [1.0, 0.93, 0.62, 1],
     "HorseBlack": [0.15, 0.12, 0.11, 1],
     "EyeBlack": [0.05, 0.04, 0.04, 1],
@@ -37,82 +34,6 @@ def part(name, primitive, material, position, scale, rotation=None):
 
 def pivot(name, position, children, rotation=None):
     return obj(name, position=position, rotation=rotation, children=children)
-
-
-# ---- the horse ------------------------------------------------------------------------------------
-# Faces +Z. The body pivot sits 1.25 m up; the legs hang from it and reach the ground.
-BODY_Y = 1.25
-
-
-def horse_leg(name, x, z, front):
-    thigh = [0.17, 0.55, 0.22] if front else [0.2, 0.58, 0.26]
-    return pivot(name, [x, -0.22, z], [
-        part("Upper", "Box", "coat", [0, -0.25, 0], thigh),
-        pivot("Knee", [0, -0.5, 0], [
-            part("Lower", "Box", "coat", [0, -0.22, 0], [0.11, 0.46, 0.12]),
-            part("Hoof", "Box", "Hoof", [0, -0.49, 0.02], [0.15, 0.08, 0.17]),
-        ]),
-    ])
-
-
-def horse_model():
-    head = pivot("Head", [0, 0.88, 0.02], [
-        part("Skull", "Box", "coat", [0, 0, 0.22], [0.27, 0.3, 0.56]),
-        part("Nose", "Box", "coat", [0, -0.04, 0.52], [0.23, 0.24, 0.2]),
-        part("Nostrils", "Box", "HorseBlack", [0, -0.05, 0.625], [0.18, 0.1, 0.02]),
-        part("EyeL", "Sphere", "EyeBlack", [-0.14, 0.06, 0.2], [0.05, 0.06, 0.06]),
-        part("EyeR", "Sphere", "EyeBlack", [0.14, 0.06, 0.2], [0.05, 0.06, 0.06]),
-        part("EarL", "Box", "coat", [-0.08, 0.2, 0.0], [0.06, 0.17, 0.05], [-10, 0, -12]),
-        part("EarR", "Box", "coat", [0.08, 0.2, 0.0], [0.06, 0.17, 0.05], [-10, 0, 12]),
-        part("Bridle", "Box", "SaddleLeather", [0, -0.02, 0.4], [0.29, 0.05, 0.05]),
-    ], rotation=[5, 0, 0])
-    neck = pivot("Neck", [0, 0.16, 0.72], [
-        part("NeckMesh", "Box", "coat", [0, 0.42, 0.02], [0.3, 0.98, 0.42]),
-        part("Mane", "Box", "HorseMane", [0, 0.48, -0.2], [0.09, 0.92, 0.1]),
-        part("Forelock", "Box", "HorseMane", [0, 0.95, -0.05], [0.1, 0.16, 0.1]),
-        head,
-    ], rotation=[38, 0, 0])
-    tail = pivot("Tail", [0, 0.2, -0.86], [
-        part("TailRoot", "Box", "HorseMane", [0, -0.12, 0], [0.11, 0.28, 0.12]),
-        part("TailHair", "Box", "HorseMane", [0, -0.5, -0.02], [0.16, 0.62, 0.1]),
-    ], rotation=[28, 0, 0])
-    body = pivot("Body", [0, BODY_Y, 0], [
-        part("Barrel", "Box", "coat", [0, 0, 0], [0.6, 0.62, 1.35]),
-        part("Chest", "Sphere", "coat", [0, 0.02, 0.58], [0.62, 0.7, 0.66]),
-        part("Rump", "Sphere", "coat", [0, 0.03, -0.6], [0.64, 0.68, 0.66]),
-        part("Blanket", "Box", "BlanketRed", [0, 0.315, 0.06], [0.66, 0.03, 0.62]),
-        part("Saddle", "Box", "SaddleLeather", [0, 0.36, 0.04], [0.5, 0.08, 0.46]),
-        part("Cantle", "Box", "SaddleLeather", [0, 0.43, -0.18], [0.42, 0.1, 0.06]),
-        part("Horn", "Cylinder", "SaddleLeather", [0, 0.45, 0.24], [0.06, 0.09, 0.06]),
-        part("StirrupL", "Box", "SaddleLeather", [-0.34, -0.05, 0.06], [0.04, 0.5, 0.05]),
-        part("StirrupR", "Box", "SaddleLeather", [0.34, -0.05, 0.06], [0.04, 0.5, 0.05]),
-        # Where a rider's feet-level origin goes so that the rider's hips rest on the saddle.
-        obj("MountPoint", position=[0, -0.47, 0.0]),
-        neck,
-        tail,
-        horse_leg("LegFL", -0.17, 0.58, True),
-        horse_leg("LegFR", 0.17, 0.58, True),
-        horse_leg("LegBL", -0.18, -0.58, False),
-        horse_leg("LegBR", 0.18, -0.58, False),
-    ])
-    return body
-
-
-def paint(o, coat):
-    for c in o.get("components", []):
-        if c.get("type") == "MeshRenderer":
-            c["materials"] = [coat if m == "coat" else m for m in c["materials"]]
-    for ch in o.get("children", []):
-        paint(ch, coat)
-    return o
-
-
-def write_horse():
-    for name, coat in [("HorseBayModel", "HorseBay"), ("HorseGreyModel", "HorseGrey"),
-                       ("HorseBlackModel", "HorseBlack")]:
-        model = obj("Model", components=[{"type": "AnimationController", "controller": "Horse"}],
-                    children=[paint(horse_model(), coat)])
-        write_json("templates/%s.json" % name, {"format": 1, "object": model})
 
 
 # ---- the rider ------------------------------------------------------------------------------------
@@ -217,11 +138,11 @@ def rider_model(shirt, trousers, hat, bandana, weapon):
 
 def write_riders():
     for name, shirt, trousers, hat, bandana, weapon in [
-        ("CowboyModel", "CowboyLeather", "RangerDenim", "HatBrown", False, "player"),
-        ("RangerModel", "RangerDenim", "CowboyLeather", "HatBrown", False, "player"),
-        ("OutlawModel", "OutlawCoat", "HatBlack", "HatBlack", True, "rider"),
+        ("CowboyRiderModel", "CowboyLeather", "RangerDenim", "HatBrown", False, "player"),
+        ("RangerRiderModel", "RangerDenim", "CowboyLeather", "HatBrown", False, "player"),
+        ("OutlawRiderModel", "OutlawCoat", "HatBlack", "HatBlack", True, "rider"),
     ]:
-        model = obj("Model", components=[{"type": "AnimationController", "controller": "Rider"}],
+        model = obj("Model", components=[{"type": "AnimationController", "controller": "Gunslinger"}],
                     children=[rider_model(shirt, trousers, hat, bandana, weapon)])
         write_json("templates/%s.json" % name, {"format": 1, "object": model})
 
@@ -241,52 +162,6 @@ def clip(name, length, curves, loop=True):
     write_json("animations/%s.json" % name, {"format": 1, "length": length, "loop": loop, "curves": curves})
 
 
-LEGS = ["LegFL", "LegFR", "LegBL", "LegBR"]
-
-
-def horse_gait(name, length, swing, knee, phases, bob, pitch, neck_swing):
-    """A gait: each leg swings forward and back around its hip, bending its knee on the way
-    forward; `phases` (fractions of the loop) set the footfall order."""
-    curves = []
-    n = 8
-    import math
-    for legname, phase in zip(LEGS, phases):
-        hip_keys, knee_keys = [], []
-        for i in range(n):
-            a = 2 * math.pi * (i / n + phase)
-            hip_keys.append([-swing * math.sin(a), 0, 0])
-            # The knee folds while the leg travels forward (front legs bend back, hind ones too).
-            fold = max(0.0, math.cos(a)) * knee
-            knee_keys.append([fold if legname.startswith("LegF") else -fold * 0.7, 0, 0])
-        curves.append(curve("Body/" + legname, "rotation", cycle(length, hip_keys)))
-        curves.append(curve("Body/%s/Knee" % legname, "rotation", cycle(length, knee_keys)))
-    body_pos, body_rot, neck_rot, tail_rot = [], [], [], []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        body_pos.append([0, BODY_Y + bob * math.cos(2 * a), 0])
-        body_rot.append([pitch * math.sin(a), 0, 0])
-        neck_rot.append([38 + neck_swing * math.sin(a + 0.8), 0, 0])
-        tail_rot.append([28 + 6 * abs(math.sin(a)) + (18 if swing > 30 else 0), 0, 4 * math.sin(a)])
-    curves.append(curve("Body", "position", cycle(length, body_pos)))
-    curves.append(curve("Body", "rotation", cycle(length, body_rot)))
-    curves.append(curve("Body/Neck", "rotation", cycle(length, neck_rot)))
-    curves.append(curve("Body/Tail", "rotation", cycle(length, tail_rot)))
-    clip(name, length, curves)
-
-
-def write_horse_clips():
-    clip("Horse_Idle", 3.0, [
-        curve("Body", "position", cycle(3.0, [[0, BODY_Y, 0], [0, BODY_Y + 0.015, 0]])),
-        curve("Body/Neck", "rotation", [(0, [38, 0, 0]), (1.2, [44, 4, 0]), (2.2, [36, -3, 0]), (3.0, [38, 0, 0])]),
-        curve("Body/Tail", "rotation", [(0, [28, 0, 0]), (0.8, [30, 0, 10]), (1.6, [28, 0, -8]), (3.0, [28, 0, 0])]),
-    ])
-    # Walk: four beats; trot: diagonal pairs; canter and gallop: the hind legs lead, the front follow.
-    horse_gait("Horse_Walk", 1.1, 16, 35, [0.0, 0.5, 0.75, 0.25], 0.02, 1.5, 4)
-    horse_gait("Horse_Trot", 0.62, 24, 60, [0.0, 0.5, 0.5, 0.0], 0.05, 2, 3)
-    horse_gait("Horse_Canter", 0.58, 34, 70, [0.55, 0.75, 0.0, 0.2], 0.08, 6, 7)
-    horse_gait("Horse_Gallop", 0.44, 42, 85, [0.5, 0.62, 0.0, 0.1], 0.1, 8, 9)
-
-
 def rider_pose(length, hips=0.95, torso=(0, 0, 0), head=(0, 0, 0), arm_l=(0, 0, -6), arm_r=(0, 0, 6),
                fore_l=(0, 0, 0), fore_r=(0, 0, 0), leg_l=(0, 0, 0), leg_r=(0, 0, 0), knee_l=(0, 0, 0),
                knee_r=(0, 0, 0)):
@@ -302,7 +177,7 @@ def rider_pose(length, hips=0.95, torso=(0, 0, 0), head=(0, 0, 0), arm_l=(0, 0, 
 
 def write_rider_clips():
     import math
-    clip("Rider_Idle", 2.0, [
+    clip("Gunslinger_Idle", 2.0, [
         curve("Hips", "position", cycle(2.0, [[0, 0.95, 0], [0, 0.94, 0]])),
         curve("Hips/Torso", "rotation", cycle(2.0, [[0, 0, 0], [2, 0, 0]])),
         curve("Hips/Torso/ArmL", "rotation", cycle(2.0, [[0, 0, -6], [2, 0, -8]])),
@@ -333,15 +208,15 @@ def write_rider_clips():
             curve("Hips/Torso", "rotation", cycle(length, keys["Torso"])),
         ])
 
-    stride("Rider_Walk", 1.0, 24, 18, 0.03, 2)
-    stride("Rider_Run", 0.62, 42, 40, 0.07, 10)
+    stride("Gunslinger_Walk", 1.0, 24, 18, 0.03, 2)
+    stride("Gunslinger_Run", 0.62, 42, 40, 0.07, 10)
     # In the saddle: thighs forward and apart, shins down, reins held low in front.
     ride = rider_pose(1.0, leg_l=(-70, 0, -14), leg_r=(-70, 0, 14), knee_l=(75, 0, 0), knee_r=(75, 0, 0),
                       arm_l=(-40, 0, -4), arm_r=(-40, 0, 4), fore_l=(-30, 0, 0), fore_r=(-30, 0, 0),
                       torso=(6, 0, 0))
-    clip("Rider_Ride", 1.0, ride)
+    clip("Gunslinger_Ride", 1.0, ride)
     # Climbing on: one foot in the stirrup, the other leg swinging over.
-    clip("Rider_Mount", 0.6, [
+    clip("Gunslinger_Mount", 0.6, [
         curve("Hips/LegL", "rotation", [(0, [-30, 0, 0]), (0.3, [-80, 0, -10]), (0.6, [-70, 0, -14])]),
         curve("Hips/LegR", "rotation", [(0, [0, 0, 0]), (0.3, [-20, 0, 70]), (0.6, [-70, 0, 14])]),
         curve("Hips/LegL/KneeL", "rotation", [(0, [60, 0, 0]), (0.6, [75, 0, 0])]),
@@ -350,7 +225,7 @@ def write_rider_clips():
         curve("Hips/Torso/ArmR", "rotation", [(0, [-100, 0, 0]), (0.6, [-40, 0, 4])]),
         curve("Hips/Torso", "rotation", [(0, [20, 0, 0]), (0.6, [6, 0, 0])]),
     ], loop=False)
-    clip("Rider_Dismount", 0.6, [
+    clip("Gunslinger_Dismount", 0.6, [
         curve("Hips/LegR", "rotation", [(0, [-70, 0, 14]), (0.3, [-20, 0, 70]), (0.6, [0, 0, 0])]),
         curve("Hips/LegL", "rotation", [(0, [-70, 0, -14]), (0.6, [0, 0, 0])]),
         curve("Hips/LegL/KneeL", "rotation", [(0, [75, 0, 0]), (0.6, [0, 0, 0])]),
@@ -358,27 +233,27 @@ def write_rider_clips():
         curve("Hips/Torso", "rotation", [(0, [6, 0, 0]), (0.3, [15, 0, 0]), (0.6, [0, 0, 0])]),
     ], loop=False)
     # Upper body: the gun arm raised level to the shoulder, the other hand steadying.
-    clip("Rider_Aim", 1.0, [
+    clip("Gunslinger_Aim", 1.0, [
         curve("Hips/Torso/ArmR", "rotation", [(0, [-90, 0, 0]), (1.0, [-90, 0, 0])]),
         curve("Hips/Torso/ArmR/RightUpperArm/ForearmR", "rotation", [(0, [0, 0, 0]), (1.0, [0, 0, 0])]),
         curve("Hips/Torso/ArmL", "rotation", [(0, [-55, 0, 20]), (1.0, [-55, 0, 20])]),
         curve("Hips/Torso/ArmL/ForearmL", "rotation", [(0, [-30, 0, 0]), (1.0, [-30, 0, 0])]),
     ])
     # The kick of a shot.
-    clip("Rider_Shoot", 0.3, [
+    clip("Gunslinger_Shoot", 0.3, [
         curve("Hips/Torso/ArmR", "rotation", [(0, [-90, 0, 0]), (0.05, [-112, 0, 0]), (0.3, [-90, 0, 0])]),
         curve("Hips/Torso/ArmR/RightUpperArm/ForearmR", "rotation", [(0, [0, 0, 0]), (0.05, [-12, 0, 0]), (0.3, [0, 0, 0])]),
         curve("Hips/Torso/ArmL", "rotation", [(0, [-55, 0, 20]), (0.3, [-55, 0, 20])]),
         curve("Hips/Torso/ArmL/ForearmL", "rotation", [(0, [-30, 0, 0]), (0.3, [-30, 0, 0])]),
     ], loop=False)
     # A hit: the chest thrown back, the head snapping.
-    clip("Rider_Damaged1", 0.45, [
+    clip("Gunslinger_Damaged1", 0.45, [
         curve("Hips/Torso", "rotation", [(0, [0, 0, 0]), (0.08, [-22, 8, 6]), (0.45, [0, 0, 0])]),
         curve("Hips/Torso/Head", "rotation", [(0, [0, 0, 0]), (0.1, [-25, 0, 0]), (0.45, [0, 0, 0])]),
         curve("Hips/Torso/ArmL", "rotation", [(0, [-20, 0, -6]), (0.1, [-40, 0, -50]), (0.45, [-20, 0, -6])]),
     ], loop=False)
     # Death: the body goes limp and topples backwards to lie on the ground.
-    clip("Rider_Death", 1.2, [
+    clip("Gunslinger_Death", 1.2, [
         curve("Hips", "position", [(0, [0, 0.95, 0]), (0.5, [0, 0.7, -0.2]), (1.2, [0, 0.16, -0.55])]),
         curve("Hips", "rotation", [(0, [0, 0, 0]), (0.5, [-30, 0, 5]), (1.2, [-88, 0, 8])]),
         curve("Hips/Torso", "rotation", [(0, [0, 0, 0]), (0.6, [-20, 0, 0]), (1.2, [-4, 0, 0])]),
@@ -400,39 +275,26 @@ def cond(parameter, mode, threshold=None):
     return c
 
 
-def write_horse_controller():
-    motions = [{"clip": "Horse_Idle", "threshold": 0}, {"clip": "Horse_Walk", "threshold": 1.8},
-               {"clip": "Horse_Trot", "threshold": 4.0}, {"clip": "Horse_Canter", "threshold": 7.5},
-               {"clip": "Horse_Gallop", "threshold": 11.5}]
-    write_json("animators/Horse.json", {
-        "format": 1,
-        "parameters": [{"name": "Speed", "type": "float", "default": 0}, {"name": "Gait", "type": "int", "default": -1},
-                       {"name": "Turn", "type": "float", "default": 0}],
-        "layers": [{"name": "Base", "defaultState": "Move",
-                    "states": [{"name": "Move", "tag": "Moving", "blend": {"parameter": "Speed", "motions": motions}}]}],
-    })
-
-
 def write_rider_controller():
     on_foot = [cond("IsRiding", "ifNot")]
     base_states = [
-        {"name": "Idle", "clip": "Rider_Idle", "transitions": [
+        {"name": "Idle", "clip": "Gunslinger_Idle", "transitions": [
             {"to": "Ride", "duration": 0.2, "conditions": [cond("IsRiding", "if")]},
             {"to": "Walk", "duration": 0.2, "conditions": on_foot + [cond("InputMagnitude", "greater", 0.1)]}]},
-        {"name": "Walk", "clip": "Rider_Walk", "tag": "Moving", "transitions": [
+        {"name": "Walk", "clip": "Gunslinger_Walk", "tag": "Moving", "transitions": [
             {"to": "Ride", "duration": 0.2, "conditions": [cond("IsRiding", "if")]},
             {"to": "Idle", "duration": 0.2, "conditions": [cond("InputMagnitude", "less", 0.1)]},
             {"to": "Run", "duration": 0.2, "conditions": [cond("InputMagnitude", "greater", 0.6)]}]},
-        {"name": "Run", "clip": "Rider_Run", "tag": "Moving", "transitions": [
+        {"name": "Run", "clip": "Gunslinger_Run", "tag": "Moving", "transitions": [
             {"to": "Ride", "duration": 0.2, "conditions": [cond("IsRiding", "if")]},
             {"to": "Walk", "duration": 0.2, "conditions": [cond("InputMagnitude", "less", 0.55)]}]},
-        {"name": "Mount", "clip": "Rider_Mount", "transitions": [
+        {"name": "Mount", "clip": "Gunslinger_Mount", "transitions": [
             {"to": "Ride", "hasExitTime": True, "exitTime": 1, "duration": 0.1}]},
-        {"name": "Ride", "clip": "Rider_Ride", "tag": "Riding", "transitions": [
+        {"name": "Ride", "clip": "Gunslinger_Ride", "tag": "Riding", "transitions": [
             {"to": "Idle", "duration": 0.3, "conditions": [cond("IsRiding", "ifNot")]}]},
-        {"name": "Dismount", "clip": "Rider_Dismount", "transitions": [
+        {"name": "Dismount", "clip": "Gunslinger_Dismount", "transitions": [
             {"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.15}]},
-        {"name": "Death", "clip": "Rider_Death", "tag": "Dead"},
+        {"name": "Death", "clip": "Gunslinger_Death", "tag": "Dead"},
     ]
     any_state = [
         {"to": "Death", "duration": 0.1, "conditions": [cond("Death", "if")]},
@@ -444,10 +306,10 @@ def write_rider_controller():
         "states": [
             {"name": "None", "transitions": [
                 {"to": "Aim", "duration": 0.15, "conditions": [cond("IsAiming", "if"), cond("Death1", "ifNot")]}]},
-            {"name": "Aim", "clip": "Rider_Aim", "tag": "Aiming", "transitions": [
+            {"name": "Aim", "clip": "Gunslinger_Aim", "tag": "Aiming", "transitions": [
                 {"to": "None", "duration": 0.2, "conditions": [cond("IsAiming", "ifNot")]},
                 {"to": "None", "duration": 0.1, "conditions": [cond("Death1", "if")]}]},
-            {"name": "Shoot", "clip": "Rider_Shoot", "tag": "Shooting", "transitions": [
+            {"name": "Shoot", "clip": "Gunslinger_Shoot", "tag": "Shooting", "transitions": [
                 {"to": "Aim", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]},
         ],
         "anyState": [{"to": "Shoot", "duration": 0.02, "canTransitionToSelf": True,
@@ -456,7 +318,7 @@ def write_rider_controller():
     hit = {
         "name": "Hit", "weight": 1, "mask": ["Hips/Torso"], "defaultState": "None",
         "states": [{"name": "None"},
-                   {"name": "Damaged1", "clip": "Rider_Damaged1", "tag": "Hit", "transitions": [
+                   {"name": "Damaged1", "clip": "Gunslinger_Damaged1", "tag": "Hit", "transitions": [
                        {"to": "None", "hasExitTime": True, "exitTime": 1, "duration": 0.1}]}],
         "anyState": [{"to": "Damaged1", "duration": 0.05, "canTransitionToSelf": True,
                       "conditions": [cond("Damaged1", "if"), cond("Death1", "ifNot")]}],
@@ -465,7 +327,7 @@ def write_rider_controller():
               ("IsRiding", "bool"), ("IsAiming", "bool"), ("IsGrounded", "bool"), ("IsSprinting", "bool"),
               ("Death1", "bool"), ("WeaponAction", "int"), ("Shoot", "trigger"), ("Damaged1", "trigger"),
               ("Death", "trigger"), ("Mount", "trigger"), ("Dismount", "trigger")]
-    write_json("animators/Rider.json", {
+    write_json("animators/Gunslinger.json", {
         "format": 1,
         "parameters": [{"name": n, "type": t} for n, t in params],
         "layers": [{"name": "Base", "defaultState": "Idle", "states": base_states, "anyState": any_state}, upper, hit],
@@ -475,11 +337,8 @@ def write_rider_controller():
 def main():
     for name, colour in MATERIALS.items():
         write_json("materials/%s.json" % name, {"mainColor": colour})
-    write_horse()
     write_riders()
-    write_horse_clips()
     write_rider_clips()
-    write_horse_controller()
     write_rider_controller()
 
 

@@ -50,14 +50,18 @@ def player_horse(name, model, position):
     return {
         "name": name, "position": position,
         "components": [
-            {"type": "Animal", "mountPoint": path + "/Model/Body/MountPoint"},
+            {"type": "Animal", "mountPoint": path + "/MountPoint"},
             {"type": "HorseManualInput", "enabled": False},
             {"type": "NavMeshAgent", "enabled": False, "speed": 8, "radius": 0.6, "height": 1.8},
             {"type": "HorseAIFollower", "enabled": False},
             {"type": "HorseLockOnTarget", "LockOnDistance": 45},
         ],
-        "children": [{"template": model, "name": "Model"}],
+        "children": [{"template": model, "name": "Model"}, MOUNT_POINT],
     }
+
+
+# Where a rider's origin goes on a horse so that the rider's hips rest in the saddle.
+MOUNT_POINT = obj("MountPoint", position=[0, 0.78, -0.05])
 
 
 # ---- the HUD --------------------------------------------------------------------------------------
@@ -142,7 +146,7 @@ def outlaw_template():
     horse = {
         "name": "Horse",
         "components": [
-            {"type": "Animal", "enabled": False, "mountPoint": "./Horse/Model/Body/MountPoint", "aiGait": 2},
+            {"type": "Animal", "enabled": False, "mountPoint": "./Horse/MountPoint", "aiGait": 2},
             {"type": "NavMeshAgent", "enabled": False, "speed": 8, "radius": 0.6, "height": 1.8,
              "stoppingDistance": 2},
             {"type": "HorseAIFollower", "enabled": False, "followDistance": 7},
@@ -150,7 +154,7 @@ def outlaw_template():
             {"type": "DestroyHorses", "destroyTime": 6},
             {"type": "MiniMapMarker", "icon": "Enemy", "color": "#e0442c"},
         ],
-        "children": [{"template": "HorseBlackModel", "name": "Model"}],
+        "children": [{"template": "BlackHorseModel", "name": "Model"}, MOUNT_POINT],
     }
     rider = {
         "name": "Rider", "tag": "Enemy",
@@ -173,7 +177,7 @@ def outlaw_template():
             {"type": "HorseEnemyHealthHandler", "riderCombat": "./Rider"},
         ],
         "children": [
-            {"template": "OutlawModel", "name": "Model"},
+            {"template": "OutlawRiderModel", "name": "Model"},
             {"name": "Sensor", "position": [0, 1, 0], "components": [
                 {"type": "SphereCollider", "radius": 28, "isTrigger": True},
                 {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
@@ -253,11 +257,11 @@ def main():
     on_dead = [listener("Canvas", "GamePlayManager", "InvokeLevelFail")]
     on_dead += [listener(h, "HorseEnemyController", "RunAfterPlayerDead") for h in outlaw_names]
     players = objects["Players"]
-    players["children"] = [player("Cowboy", "CowboyModel", [-20, 0, -20], on_dead),
-                           player("Ranger", "RangerModel", [-20, 0, -20], on_dead)]
+    players["children"] = [player("Cowboy", "CowboyRiderModel", [-20, 0, -20], on_dead),
+                           player("Ranger", "RangerRiderModel", [-20, 0, -20], on_dead)]
     horses = objects["Horses"]
-    horses["children"] = [player_horse("CowboyHorse", "HorseBayModel", [-24, 0, -30]),
-                          player_horse("RangerHorse", "HorseGreyModel", [-28, 0, -30])]
+    horses["children"] = [player_horse("CowboyHorse", "BayHorseModel", [-24, 0, -30]),
+                          player_horse("RangerHorse", "GreyHorseModel", [-28, 0, -30])]
 
     camera = objects["Main Camera"]
     tpc = next(c for c in camera["components"] if c["type"] == "ThirdPersonCamera")
