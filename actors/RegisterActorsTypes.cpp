@@ -1,13 +1,18 @@
 #include "actors/RegisterActorsTypes.h"
 
+#include "actors/BankEnemyHandler.h"
 #include "actors/CurrentWeaponUI.h"
+#include "actors/DissolveOnDeath.h"
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
+#include "actors/EnemyDeathManager.h"
+#include "actors/GorillaController.h"
 #include "actors/HingeTest.h"
 #include "actors/HouseDamageBar.h"
 #include "actors/Lightflicker.h"
 #include "actors/NoCollidersBehavior.h"
 #include "actors/OnEvent.h"
+#include "actors/OutlineOnHit.h"
 #include "actors/PathWay.h"
 #include "actors/RootMotionBehaviour.h"
 #include "actors/TimeControl.h"
@@ -16,11 +21,13 @@
 #include "actors/TrainWayPointFollow.h"
 #include "actors/UIMountScript.h"
 #include "actors/WheelRotation.h"
+#include "actors/civillian.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/anim/StateBehaviour.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/packages/character/RegisterCharacterTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
 #include "platform/packages/timecontrol/RegisterTimeControlTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -35,6 +42,20 @@ void registerActorsTypes() {
     fpkit::registerFpkitTypes();
     timecontrol::registerTimeControlTypes();
     anim::registerAnimTypes();
+    character::registerCharacterTypes();
+
+    engine::registerType<EnemyDeathManager>("EnemyDeathManager");
+    engine::registerType<DissolveOnDeath>("DissolveOnDeath");
+    engine::registerType<OutlineOnHit>("OutlineOnHit");
+    engine::registerType<BankEnemyHandler>("BankEnemyHandler");
+    engine::registerEnum<civillian::CivillianType>("CivillianType",
+                                                   {{"sweep", civillian::CivillianType::sweep},
+                                                    {"guard", civillian::CivillianType::guard},
+                                                    {"sitTalk", civillian::CivillianType::sitTalk},
+                                                    {"talk", civillian::CivillianType::talk},
+                                                    {"blackSmith", civillian::CivillianType::blackSmith}});
+    engine::registerType<civillian>("civillian");
+    engine::registerType<GorillaController>("GorillaController");
 
     anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
     anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");
