@@ -42,8 +42,14 @@ RIMMED = {"OutlawDuster", "OutlawShirt", "Bandana", "HatBlack", "HatTan", "Skin"
           "GorillaFur", "GorillaFace", "GorillaChest"}
 
 
+# Materials another part of the game owns; the actors wear them as they are.
+SHARED = {"Bandana"}
+
+
 def materials():
     for name, color in MATERIALS.items():
+        if name in SHARED:
+            continue
         data = {"mainColor": color}
         if name in RIMMED:
             data["colors"] = {"_RimColor": [0, 0, 0, 1]}
