@@ -25,11 +25,10 @@ PLAYER_BIT = 1 << 8
 IGNORE_RAYCAST_BIT = 1 << 2
 SHOT_MASK = ~(WEAPON_BIT | PLAYER_BIT | IGNORE_RAYCAST_BIT)
 
+# The range's own materials ("Brass", "Skin" and "Plank" are the game's shared ones).
 MATERIALS = {
     "GunWood": [0.42, 0.22, 0.1, 1],
     "GunSteel": [0.32, 0.33, 0.36, 1],
-    "Brass": [0.86, 0.64, 0.26, 1],
-    "Skin": [0.86, 0.6, 0.44, 1],
     "Sleeve": [0.5, 0.3, 0.17, 1],
     "BowWood": [0.55, 0.33, 0.14, 1],
     "BowString": [0.9, 0.86, 0.74, 1],
@@ -37,7 +36,6 @@ MATERIALS = {
     "MuzzleFlash": {"mainColor": [1, 0.86, 0.45, 1], "colors": {"_RimColor": [1, 0.55, 0.1, 1]}},
     "Stone": [0.58, 0.55, 0.5, 1],
     "SteelPlate": [0.5, 0.52, 0.55, 1],
-    "Plank": [0.62, 0.42, 0.22, 1],
     "Bottle": [0.45, 0.7, 0.55, 0.55],
     "WaterBarrel": [0.2, 0.42, 0.6, 1],
     "StrawDummy": [0.8, 0.3, 0.22, 1],
@@ -47,7 +45,7 @@ MATERIALS = {
     "Crate": [0.66, 0.46, 0.24, 1],
     "AmmoBox": [0.35, 0.45, 0.22, 1],
     "GrenadeIron": [0.25, 0.28, 0.22, 1],
-    "Fuse": [0.95, 0.5, 0.1, 1],
+    "FuseGlow": [0.95, 0.5, 0.1, 1],
     "Backstop": [0.48, 0.3, 0.16, 1],
 }
 
@@ -618,7 +616,7 @@ def small_templates():
     ], children=[
         part("Body", "Sphere", [0, 0, 0], [0.16, 0.16, 0.16], "GrenadeIron"),
         tube("Cap", [0, 0.08, 0], 0.05, 0.04, "GunSteel", axis="y"),
-        tube("Fuse", [0, 0.12, 0], 0.012, 0.06, "Fuse", axis="y"),
+        tube("Fuse", [0, 0.12, 0], 0.012, 0.06, "FuseGlow", axis="y"),
         obj("Spark", position=[0, 0.16, 0], components=[{
             "type": "ParticleSystem", "duration": 1, "looping": True, "rateOverTime": 40,
             "startLifetime": [0.1, 0.25], "startSpeed": [0.5, 1.5], "startSize": [0.02, 0.05],
@@ -672,7 +670,7 @@ def grenade_thrower():
     arm = hand("Arm", [0.18, -0.3, 0.2])
     arm["children"].append(obj("Grenade", position=[0, 0.06, 0.03], children=[
         part("Body", "Sphere", [0, 0, 0], [0.1, 0.1, 0.1], "GrenadeIron"),
-        tube("Fuse", [0, 0.06, 0], 0.01, 0.04, "Fuse", axis="y")]))
+        tube("Fuse", [0, 0.06, 0], 0.01, 0.04, "FuseGlow", axis="y")]))
     o = obj("GrenadeThrower", position=[0.15, 0.05, 0.6], active=False, components=[
         {"type": "ClipPlayer", "clips": [throw], "defaultClip": throw, "playAutomatically": False},
         {"type": "AudioSource"},
@@ -902,7 +900,7 @@ def world():
             ((-6, -1, 30, 0), (-2, -1, 30, 0), (2, -1, 30, 0), (6, 0, 0, 2))):
         model = obj("Model", position=[0, 0.25, 0], children=[
             part("Box", "Box", [0, 0, 0], [0.45, 0.25, 0.3], "AmmoBox" if not grenades else "GrenadeIron"),
-            part("Lid", "Box", [0, 0.14, 0], [0.47, 0.04, 0.32], "Brass" if not grenades else "Fuse")])
+            part("Lid", "Box", [0, 0.14, 0], [0.47, 0.04, 0.32], "Brass" if not grenades else "FuseGlow")])
         pickups.append(obj("Pickup%d" % i, position=[x, 0, -1.2], components=[
             {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.5, 1.2], "center": [0, 0.75, 0]},
             {"type": "AudioSource"},
