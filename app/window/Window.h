@@ -78,16 +78,22 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Inspector& inspector() { return inspector_; }
+    // The last frame's scene drawing figures; showStats() puts them on screen as F3 does.
+    const RenderStats& renderStats() const { return scene_->stats(); }
+    void showStats(bool visible) { statsVisible_ = visible; }
 
 private:
     void pumpEvents();
     void present();
+    // The F3 overlay: frame time, the engine's share of it, draw calls and triangles.
+    void drawStats();
 
     engine::Engine& engine_;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     bool imgui_ = false;
     bool closed_ = false;
+    bool statsVisible_ = false;
     int width_ = 0;
     int height_ = 0;
     DeviceInput* input_ = nullptr; // owned by the engine's input

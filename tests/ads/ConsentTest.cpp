@@ -2,9 +2,13 @@
 #include "ads/AppOpen.h"
 #include "ads/RegisterAdsTypes.h"
 #include "ads/UserConsentManager.h"
+#include "platform/anim/RegisterAnimTypes.h"
 #include "platform/engine/testing/World.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/render/RegisterRenderTypes.h"
 #include "platform/services/ads/Network.h"
 #include "platform/services/analytics/Analytics.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/CanvasSystem.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,11 @@ class ConsentTest : public ::testing::Test {
 protected:
     ConsentTest() : world(engine::testing::WorldOptions{true}) {
         registerAdsTypes();
+        // The main menu stands in front of the world's backdrop.
+        render::registerRenderTypes();
+        terrain::registerTerrainTypes();
+        anim::registerAnimTypes();
+        physics::registerPhysicsTypes();
         AppOpen::Time1ForAds = engine::Time::WallClock::min();
         analytics::Analytics::setDataFolder(data.path());
         ui::install(world.engine());
