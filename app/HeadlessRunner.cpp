@@ -60,6 +60,7 @@ int runHeadless(const RunOptions& options) {
     if (int failed = prepareStart(engine, options, scene)) return failed;
 
     engine.scenes().loadScene(scene);
+    engine.setProfiling(options.profile);
     const float delta = static_cast<float>(1.0 / options.fps);
     // A run of a few milliseconds still plays one frame.
     long long frames = options.frames
@@ -71,6 +72,7 @@ int runHeadless(const RunOptions& options) {
     }
     std::cout << "ran " << frame << " frames (" << engine.time().unscaledTime() << " s) of '"
               << engine.activeScene().name() << "'\n";
+    if (options.profile) engine.profile().print(std::cout);
     return 0;
 }
 

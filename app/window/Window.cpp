@@ -46,6 +46,7 @@ ImFont* loadGameFont() {
 Window::Window(engine::Engine& engine) : engine_(engine) {}
 
 Window::~Window() {
+    if (lastFrameDone_) glDeleteSync(static_cast<GLsync>(lastFrameDone_));
     scene_.reset();
     canvas_.reset();
     if (imgui_) {
@@ -97,8 +98,6 @@ bool Window::open(const WindowOptions& options, std::string& error) {
 
     scene_ = std::make_unique<SceneRenderer>();
     if (!scene_->create(error)) return false;
-    particles_ = std::make_unique<ParticlePainter>();
-    if (!particles_->create(error)) return false;
     canvas_ = std::make_unique<CanvasPainter>(font);
 
     ui::install(engine_);
@@ -168,7 +167,6 @@ bool Window::frame(float realDelta) {
 void Window::draw() {
     if (!window_) return;
     scene_->draw(engine_, width_, height_);
-    particles_->draw(engine_, width_, height_);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -206,6 +204,16 @@ void Window::drawStats() {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+    paceFrames();
+}
+
+void Window::paceFrames() {
+    if (!window_) return;
+    if (lastFrameDone_) {
+        glClientWaitSync(static_cast<GLsync>(lastFrameDone_), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(lastFrameDone_));
+    }
+    lastFrameDone_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file, std::string& error) {

@@ -2,7 +2,6 @@
 
 #include "app/window/CanvasPainter.h"
 #include "app/window/Inspector.h"
-#include "app/window/ParticlePainter.h"
 #include "app/window/SceneRenderer.h"
 
 #include <filesystem>
@@ -87,6 +86,9 @@ private:
     void present();
     // The F3 overlay: frame time, the engine's share of it, draw calls and triangles.
     void drawStats();
+    // Waits until the frame before the last one has been drawn, so that the driver (the software
+    // one in particular, which otherwise queues frames without bound) stays at most a frame behind.
+    void paceFrames();
 
     engine::Engine& engine_;
     SDL_Window* window_ = nullptr;
@@ -98,10 +100,11 @@ private:
     int height_ = 0;
     DeviceInput* input_ = nullptr; // owned by the engine's input
     std::unique_ptr<SceneRenderer> scene_;
-    std::unique_ptr<ParticlePainter> particles_;
     std::unique_ptr<CanvasPainter> canvas_;
     Inspector inspector_;
     FrameTiming timing_;
+    // Marks the end of the last frame's drawing commands.
+    void* lastFrameDone_ = nullptr; // a GLsync
 };
 
 } // namespace sundown::window

@@ -2,7 +2,12 @@
 #include "ads/AppOpen.h"
 #include "ads/RegisterAdsTypes.h"
 #include "ads/UserConsentManager.h"
+#include "flow/RegisterFlowTypes.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "platform/anim/RegisterAnimTypes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/testing/World.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
@@ -20,11 +25,16 @@ class ConsentTest : public ::testing::Test {
 protected:
     ConsentTest() : world(engine::testing::WorldOptions{true}) {
         registerAdsTypes();
-        // The main menu stands in front of the world's backdrop.
+        // The next scene, the main menu, is made of the game's own and the audio components, in
+        // front of the world's backdrop.
+        audio::registerAudioTypes();
+        registerFrameworkTypes();
+        registerFlowTypes();
         render::registerRenderTypes();
         terrain::registerTerrainTypes();
         anim::registerAnimTypes();
         physics::registerPhysicsTypes();
+        audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
         AppOpen::Time1ForAds = engine::Time::WallClock::min();
         analytics::Analytics::setDataFolder(data.path());
         ui::install(world.engine());

@@ -112,11 +112,9 @@ def patch_menu(path):
     for o in scene["objects"]:
         if o.get("name") == "MenuCanvas":
             for child in o.get("children", []):
-                if child.get("name") == "Background":
-                    for c in child.get("components", []):
-                        if c.get("type") == "Image":
-                            # A warm veil over the backdrop, so the panels read.
-                            c["color"] = [0.32, 0.18, 0.09, 0.28]
+                if child.get("name") == "Backdrop":
+                    # The painted stand-in backdrop gives way to the world behind the canvas.
+                    child["active"] = False
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")
