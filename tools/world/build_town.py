@@ -24,7 +24,7 @@ PROPS = {
     "Barrel": ("Barrel", (0.9, 1.0, 0.9), (0, 0.5, 0)),
     "Crate": ("Crate", (0.9, 0.9, 0.9), (0, 0.45, 0)),
     "WaterTrough": ("WaterTrough", (2.2, 0.6, 0.8), (0, 0.3, 0)),
-    "Wagon": ("Wagon", (2.2, 2.8, 4.2), (0, 1.4, 0.3)),
+    "CoveredWagon": ("Wagon", (2.2, 2.8, 4.2), (0, 1.4, 0.3)),
     "Fence": ("Fence", (4.2, 1.3, 0.2), (0, 0.65, 0)),
     "Lamppost": ("Lamppost", (0.2, 3.2, 0.2), (0, 1.6, 0)),
     "RailTrack": ("RailTrack", None, None),
@@ -135,9 +135,9 @@ def street():
             if rnd.random() < 0.7:
                 items.append(at("Crate", x, z - 1.4, rnd.uniform(-15, 15), y=0.36))
     # Wagons standing in the street and behind the stable.
-    items.append(at("Wagon", STREET_X - 5.5, -12, 8))
-    items.append(at("Wagon", STREET_X + 5.8, 30, 172))
-    items.append(at("Wagon", STREET_X - 24, 12, 95))
+    items.append(at("CoveredWagon", STREET_X - 5.5, -12, 8))
+    items.append(at("CoveredWagon", STREET_X + 5.8, 30, 172))
+    items.append(at("CoveredWagon", STREET_X - 24, 12, 95))
     # Behind the east row: the water tower; behind the west row: the windmill and corral.
     items.append(at("WaterTower", STREET_X + 27, -12))
     items.append(at("Windmill", STREET_X - 30, 36, 30))
@@ -158,7 +158,7 @@ def street():
 def ranch():
     x0, _, z0 = RANCH
     items = [at("Stable", x0 - 10, z0 + 22, 180), at("HouseCream", x0 + 14, z0 + 20, 180),
-             at("WaterTrough", x0 - 2, z0 + 4, 0), at("Windmill", x0 + 24, z0 + 6, 200), at("Wagon", x0 + 6, z0 + 12, 60)]
+             at("WaterTrough", x0 - 2, z0 + 4, 0), at("Windmill", x0 + 24, z0 + 6, 200), at("CoveredWagon", x0 + 6, z0 + 12, 60)]
     # The corral: a fence ring of 4.2 m panels.
     w, d = 38, 30
     for k in range(int(w / 4.2)):
