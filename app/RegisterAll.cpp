@@ -11,6 +11,10 @@
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/NavigationSystem.h"
 #endif
+#ifdef HAVE_SUNDOWN_ANIM
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnimTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_AUDIO
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
@@ -73,6 +77,9 @@ void registerAllTypes() {
 #ifdef HAVE_SUNDOWN_NAV
     nav::registerNavTypes();
 #endif
+#ifdef HAVE_SUNDOWN_ANIM
+    anim::registerAnimTypes();
+#endif
 #ifdef HAVE_SUNDOWN_AUDIO
     audio::registerAudioTypes();
 #endif
@@ -125,6 +132,9 @@ void installSystems(engine::Engine& engine, bool headless) {
 #endif
 #ifdef HAVE_SUNDOWN_NAV
     nav::install(engine);
+#endif
+#ifdef HAVE_SUNDOWN_ANIM
+    anim::install(engine);
 #endif
 #ifdef HAVE_SUNDOWN_AUDIO
     if (headless)

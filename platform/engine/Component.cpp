@@ -12,6 +12,10 @@ void Component::operator delete(void* pointer, std::size_t size) noexcept {
     ComponentArena::release(pointer, size);
 }
 
+Component::~Component() {
+    if (bucket_) bucket_->leave(*this);
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

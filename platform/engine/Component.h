@@ -2,7 +2,10 @@
 
 #include "platform/engine/Object.h"
 
+#include "platform/engine/ComponentIndex.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -32,14 +35,22 @@ public:
     // need to reach their siblings at construction time override it.
     virtual void onAttached() {}
 
+    ~Component() override;
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentIndex;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    // Where the engine's index of components by type keeps this one.
+    ComponentIndex::Bucket* bucket_ = nullptr;
+    std::uint32_t indexSlot_ = 0;
+    // Order of attaching, which the index's answers follow.
+    std::uint32_t attachOrder_ = 0;
 };
 
 } // namespace engine

@@ -159,6 +159,7 @@ void Engine::deactivate(GameObject& root) {
 }
 
 void Engine::componentAdded(Component& component) {
+    componentIndex_.file(component, component.type());
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->serial_ = nextSerial_++;
@@ -641,12 +642,7 @@ void Engine::broadcastApplicationFocus(bool focused) {
 
 std::vector<Component*> Engine::findComponents(const TypeInfo& type, bool includeInactive) const {
     std::vector<Component*> out;
-    for (Scene* scene : const_cast<Engine*>(this)->loadedScenes())
-        for (GameObject* object : scene->allObjects()) {
-            if (!includeInactive && !object->activeInHierarchy()) continue;
-            for (auto& c : object->components())
-                if (c->type().isA(type)) out.push_back(c.get());
-        }
+    forEachFound(type, includeInactive, [&](Component* c) { out.push_back(c); });
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
@@ -79,10 +80,14 @@ public:
         return it == subsystemsByType_.end() ? nullptr : static_cast<S*>(it->second);
     }
 
-    // The first active object's component of this type in any loaded scene, or null.
+    // The components of type T (or derived from it) on active objects of the loaded scenes, in the
+    // order they were attached. They cost in proportion to the number of components of the type, not
+    // to the size of the scenes. The first is null when there is none; the form that fills `out`
+    // (cleared first) allocates nothing once `out` has room.
     template <class T> T* findObjectOfType() const;
     template <class T> std::vector<T*> findObjectsOfType() const;
-    // Every live component that is a `type` on an active object.
+    template <class T> void findObjectsOfType(std::vector<T*>& out) const;
+    // Every live component that is a `type` on an active object (or on any object of a loaded scene).
     std::vector<Component*> findComponents(const class TypeInfo& type, bool includeInactive = false) const;
 
     // Lifecycle plumbing, used by GameObject, Behaviour and the scene loader.
@@ -116,6 +121,10 @@ public:
     std::map<std::string, Ref<GameObject>>& templates() { return templates_; }
 
 private:
+    // Whether a filed component is one the look-ups answer with.
+    static bool findable(const Component& component, bool includeInactive);
+    template <class T> void forEachFound(const TypeInfo& type, bool includeInactive, T&& visit) const;
+
     enum ListKind { UpdateList, FixedList, LateList, GuiList };
     struct Entry {
         int order;
@@ -157,6 +166,8 @@ private:
     void stepAsyncLoad();
 
     EngineSettings settings_;
+    // Before the scenes, so that it outlives every component.
+    mutable ComponentIndex componentIndex_;
     Time time_;
     Input input_;
     Application application_;

@@ -87,6 +87,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;
+    // Where the scene keeps this object: its place among the scene's objects, and among its roots
+    // (npos when it has a parent).
+    std::size_t sceneSlot_ = 0;
+    std::size_t rootSlot_ = static_cast<std::size_t>(-1);
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
