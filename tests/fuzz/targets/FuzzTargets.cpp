@@ -6,6 +6,9 @@
 #include "ads/StoreSettings.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/SoundHandler.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/WavFile.h"
 #include "platform/engine/InputTimeline.h"
@@ -53,6 +56,7 @@ void registerTypesOnce() {
         render::registerRenderTypes();
         ui::registerUiTypes();
         physics::registerPhysicsTypes();
+        anim::registerAnimTypes();
         audio::registerAudioTypes();
         registerFrameworkTypes();
         registerProbeTypes();
@@ -86,6 +90,7 @@ void scene(std::string_view input) {
     render::install(world.engine());
     ui::install(world.engine());
     physics::install(world.engine());
+    anim::install(world.engine());
     std::string errors;
     if (world.loadScene(input, &errors, "FuzzScene"))
         world.steps(3);
@@ -139,6 +144,28 @@ void soundList(std::string_view input) {
     (void)SoundHandler::Load("FuzzSounds");
 }
 
+void animationClip(std::string_view input) {
+    engine::testing::World world(scratchContent());
+    writeScratch("content/animations/Fuzz.json", input);
+    std::string error;
+    auto clip = anim::AnimationLibrary::current().clip("Fuzz", error);
+    if (!clip) return;
+    int events = 0;
+    for (float at : {-1.0f, 0.0f, 0.5f, 3.0f, 1e6f}) {
+        (void)clip->wrap(at);
+        clip->forEachEvent(0, at, true, [&](const auto&) { ++events; });
+    }
+}
+
+void animationController(std::string_view input) {
+    // Its clips come from the game's content.
+    engine::testing::WorldOptions options;
+    options.contentDir = contentFolder();
+    engine::testing::World world(options);
+    std::string error;
+    (void)anim::AnimationLibrary::current().addController("Fuzz", input, error);
+}
+
 void wav(std::string_view input) {
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
     audio::WavReadResult result = audio::WavFile::parse(bytes, "Fuzz");
@@ -162,6 +189,8 @@ const std::vector<Target>& targets() {
         {"adnetwork", adNetwork, {"ads/*.json"}},
         {"material", material, {"materials/*.json"}},
         {"soundlist", soundList, {"resources/SoundHandler.json"}},
+        {"clip", animationClip, {"animations/*.json"}},
+        {"controller", animationController, {"animators/*.json"}},
         {"wav", wav, {"sounds/Button.wav", "sounds/BowDraw.wav"}},
         {"navbake", navBake, {"scenes/*.nav"}},
     };
