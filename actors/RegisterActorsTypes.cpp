@@ -5,8 +5,10 @@
 #include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/HingeTest.h"
 #include "actors/Lightflicker.h"
+#include "actors/NoCollidersBehavior.h"
 #include "actors/OnEvent.h"
 #include "actors/PathWay.h"
+#include "actors/RootMotionBehaviour.h"
 #include "actors/TimeControl.h"
 #include "actors/TrainManager.h"
 #include "actors/TrainStopper.h"
@@ -15,6 +17,8 @@
 #include "actors/WheelRotation.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
+#include "platform/anim/RegisterAnimTypes.h"
+#include "platform/anim/StateBehaviour.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
 #include "platform/packages/timecontrol/RegisterTimeControlTypes.h"
@@ -29,7 +33,10 @@ void registerActorsTypes() {
     ui::registerUiTypes();
     fpkit::registerFpkitTypes();
     timecontrol::registerTimeControlTypes();
+    anim::registerAnimTypes();
 
+    anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
+    anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");
     engine::registerType<PathWay>("PathWay");
     engine::registerType<TrainWayPointFollow>("TrainWayPointFollow");
     engine::registerType<TrainManager>("TrainManager");

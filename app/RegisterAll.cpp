@@ -29,6 +29,9 @@
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/render/RenderSystem.h"
 #endif
+#ifdef HAVE_SUNDOWN_TERRAIN
+#include "platform/terrain/RegisterTerrainTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_CHARACTER
 #include "platform/packages/character/RegisterCharacterTypes.h"
 #endif
@@ -63,6 +66,9 @@
 #ifdef HAVE_SUNDOWN_ACTORS
 #include "actors/RegisterActorsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+#include "fpweapons/RegisterFpweaponsTypes.h"
+#endif
 
 // Each library adds its registration here as it joins the executable.
 
@@ -88,6 +94,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_RENDER
     render::registerRenderTypes();
+#endif
+#ifdef HAVE_SUNDOWN_TERRAIN
+    terrain::registerTerrainTypes();
 #endif
 #ifdef HAVE_SUNDOWN_CHARACTER
     character::registerCharacterTypes();
@@ -121,6 +130,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_FPWEAPONS
+    registerFpweaponsTypes();
 #endif
 }
 

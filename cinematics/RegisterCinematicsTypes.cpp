@@ -5,10 +5,13 @@
 #include "cinematics/CustomBlendRoutine.h"
 #include "cinematics/CutSceneManager.h"
 #include "cinematics/CutSceneState.h"
+#include "cinematics/CutsceneActivity.h"
 #include "cinematics/DialogueManager.h"
 #include "cinematics/Dialogues.h"
 #include "cinematics/Lenscraft_Blend.h"
+#include "cinematics/PositonCutSceneCam.h"
 #include "cinematics/StateText.h"
+#include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/packages/vcam/RegisterVcamTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
@@ -20,6 +23,7 @@ void registerCinematicsTypes() {
     audio::registerAudioTypes();
     render::registerRenderTypes();
     vcam::registerVcamTypes();
+    anim::registerAnimTypes();
 
     engine::registerEnum<ConversationMembersEnum>("ConversationMembersEnum",
                                                   {{"Singin", ConversationMembersEnum::Singin},
@@ -32,6 +36,8 @@ void registerCinematicsTypes() {
     engine::registerType<Lenscraft_Blend::CutSceneState>("Lenscraft_Blend.CutSceneState");
     engine::registerType<Lenscraft_Blend>("Lenscraft_Blend");
     engine::registerType<CustomBlendRoutine>("CustomBlendRoutine");
+    engine::registerType<CutsceneActivity>("CutsceneActivity");
+    engine::registerType<PositonCutSceneCam>("PositonCutSceneCam");
     using namespace Tessaly::DialogueScript;
     engine::registerType<Dialogues>("Dialogues");
     engine::registerType<ConversationMember>("ConversationMember");

@@ -2,140 +2,89 @@
 
 #include "app/window/GlFunctions.h"
 #include "app/window/MeshBuilder.h"
+#include "app/window/Shaders.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/mesh/MeshData.h"
+#include "platform/mesh/MeshLibrary.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SceneEnvironment.h"
+#include "platform/terrain/Terrain.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <vector>
 
 namespace sundown::window {
 
 namespace {
 
-const char* vertexSource = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-// One set per drawn renderer (instanced).
-layout(location = 2) in mat4 model;
-layout(location = 6) in vec3 normalColumn0;
-layout(location = 7) in vec3 normalColumn1;
-layout(location = 8) in vec3 normalColumn2;
-layout(location = 9) in vec4 instanceBase;
-layout(location = 10) in vec4 instanceRim;
-layout(location = 11) in float instanceSlice;
-uniform mat4 viewProjection;
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec3 localPosition;
-flat out vec4 baseColor;
-flat out vec4 rimColor;
-flat out float slice;
-void main() {
-    vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = normalize(mat3(normalColumn0, normalColumn1, normalColumn2) * normal);
-    localPosition = position;
-    baseColor = instanceBase;
-    rimColor = instanceRim;
-    slice = instanceSlice;
-    gl_Position = viewProjection * world;
-}
-)";
+constexpr int primitiveCount = 5;
 
-const char* fragmentSource = R"(#version 330 core
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec3 localPosition;
-flat in vec4 baseColor;
-flat in vec4 rimColor;
-flat in float slice;
-uniform vec3 eye;
-uniform vec3 ambient;
-uniform int directionalCount;
-uniform vec3 directionalDir[4];
-uniform vec3 directionalColor[4];
-uniform int pointCount;
-uniform vec3 pointPos[8];
-uniform vec3 pointColor[8];
-uniform float pointRange[8];
-out vec4 fragment;
-float speckle(vec3 p) { return fract(sin(dot(floor(p * 12.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
-void main() {
-    if (slice > 0.0 && speckle(localPosition) < slice) discard;
-    vec3 n = normalize(worldNormal);
-    vec3 light = ambient;
-    for (int i = 0; i < directionalCount; ++i) light += directionalColor[i] * max(dot(n, -directionalDir[i]), 0.0);
-    for (int i = 0; i < pointCount; ++i) {
-        vec3 d = pointPos[i] - worldPosition;
-        float dist = length(d);
-        float fade = clamp(1.0 - dist / max(pointRange[i], 0.001), 0.0, 1.0);
-        light += pointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fade * fade;
-    }
-    vec3 toEye = normalize(eye - worldPosition);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
-    fragment = vec4(baseColor.rgb * light + rimColor.rgb * rimColor.a * rim, baseColor.a);
-}
-)";
+using Clock = std::chrono::steady_clock;
 
-unsigned compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("shader did not compile: ") + log;
-        glDeleteShader(shader);
-        return 0;
+engine::Vector3 linear(const engine::Color& c) {
+    return {std::pow(std::max(c.r, 0.0f), 2.2f), std::pow(std::max(c.g, 0.0f), 2.2f),
+            std::pow(std::max(c.b, 0.0f), 2.2f)};
+}
+
+mesh::MeshData fromInterleaved(const MeshData& data) {
+    mesh::MeshData out;
+    for (std::size_t i = 0; i + 5 < data.vertices.size(); i += 6) {
+        out.positions.emplace_back(data.vertices[i], data.vertices[i + 1], data.vertices[i + 2]);
+        out.normals.emplace_back(data.vertices[i + 3], data.vertices[i + 4], data.vertices[i + 5]);
+        out.colors.push_back(engine::Color::white());
     }
-    return shader;
+    out.indices = data.indices;
+    out.updateBounds();
+    return out;
 }
 
 } // namespace
 
 SceneRenderer::~SceneRenderer() {
     if (!program_) return;
-    for (Mesh& mesh : meshes_) {
-        glDeleteBuffers(1, &mesh.vbo);
-        glDeleteBuffers(1, &mesh.ibo);
-        glDeleteBuffers(1, &mesh.instances);
-        glDeleteVertexArrays(1, &mesh.vao);
-    }
-    glDeleteProgram(program_);
+    for (GpuMesh& mesh : meshes_)
+        freeMesh(mesh);
+    for (auto& [terrain, gpu] : terrains_)
+        freeMesh(gpu.mesh);
+    glDeleteBuffers(1, &billboardQuad_);
+    glDeleteBuffers(1, &billboardInstances_);
+    glDeleteVertexArrays(1, &billboardVao_);
+    glDeleteVertexArrays(1, &skyVao_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    for (unsigned p : {program_, shadowProgram_, skyProgram_, billboardProgram_})
+        if (p) glDeleteProgram(p);
+}
+
+void SceneRenderer::freeMesh(GpuMesh& mesh) {
+    glDeleteBuffers(1, &mesh.vbo);
+    glDeleteBuffers(1, &mesh.ibo);
+    glDeleteBuffers(1, &mesh.instances);
+    glDeleteVertexArrays(1, &mesh.vao);
+    mesh = GpuMesh{};
 }
 
 bool SceneRenderer::create(std::string& error) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vs) return false;
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        error = std::string("shader did not link: ") + log;
-        glDeleteProgram(program_);
-        program_ = 0;
-        return false;
-    }
+    program_ = Shaders::link(Shaders::worldVertex(), Shaders::worldFragment(), error);
+    if (!program_) return false;
+    shadowProgram_ = Shaders::link(Shaders::shadowVertex(), Shaders::shadowFragment(), error);
+    if (!shadowProgram_) return false;
+    skyProgram_ = Shaders::link(Shaders::skyVertex(), Shaders::skyFragment(), error);
+    if (!skyProgram_) return false;
+    billboardProgram_ = Shaders::link(Shaders::billboardVertex(), Shaders::billboardFragment(), error);
+    if (!billboardProgram_) return false;
+
     auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
     viewProjection_ = at("viewProjection");
     eye_ = at("eye");
@@ -147,120 +96,520 @@ bool SceneRenderer::create(std::string& error) {
     pointPos_ = at("pointPos");
     pointColor_ = at("pointColor");
     pointRange_ = at("pointRange");
+    styled_ = at("styled");
+    ambientSky_ = at("ambientSky");
+    ambientGround_ = at("ambientGround");
+    fogColor_ = at("fogColor");
+    fogRange_ = at("fogRange");
+    exposure_ = at("exposure");
+    shadowMap_ = at("shadowMap");
+    lightMatrix_ = at("lightViewProjection");
+    shadowOn_ = at("shadowOn");
+    shadowStrength_ = at("shadowStrength");
+    sunGlow_ = at("sunGlow");
+    sunDir_ = at("sunDirection");
+    shadowViewProjection_ = glGetUniformLocation(shadowProgram_, "viewProjection");
+    auto sky = [&](const char* name) { return glGetUniformLocation(skyProgram_, name); };
+    skyInverse_ = sky("inverseViewProjection");
+    skyEye_ = sky("eye");
+    skyZenith_ = sky("zenith");
+    skyHorizon_ = sky("horizon");
+    skyGround_ = sky("ground");
+    skySunDir_ = sky("sunDirection");
+    skySunColor_ = sky("sunColor");
+    skySunSize_ = sky("sunSize");
+    skyExposure_ = sky("exposure");
+    skyFog_ = sky("fogColor");
+    auto bb = [&](const char* name) { return glGetUniformLocation(billboardProgram_, name); };
+    bbViewProjection_ = bb("viewProjection");
+    bbRight_ = bb("cameraRight");
+    bbUp_ = bb("cameraUp");
+    bbEye_ = bb("eye");
+    bbStyled_ = bb("styled");
+    bbFogColor_ = bb("fogColor");
+    bbFogRange_ = bb("fogRange");
+    bbExposure_ = bb("exposure");
 
-    for (int i = 0; i < static_cast<int>(meshes_.size()); ++i) {
-        const MeshData data = MeshBuilder::build(static_cast<render::PrimitiveMesh>(i));
-        Mesh& mesh = meshes_[static_cast<std::size_t>(i)];
-        glGenVertexArrays(1, &mesh.vao);
-        glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &mesh.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
-        mesh.indexCount = static_cast<int>(data.indices.size());
-        glGenBuffers(1, &mesh.instances);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        const GLsizei stride = sizeof(Instance);
-        auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offset));
-            glVertexAttribDivisor(location, 1);
-        };
-        for (GLuint column = 0; column < 4; ++column)
-            attribute(2 + column, 4, offsetof(Instance, model) + column * 4 * sizeof(float));
-        for (GLuint column = 0; column < 3; ++column)
-            attribute(6 + column, 3, offsetof(Instance, normal) + column * 3 * sizeof(float));
-        attribute(9, 4, offsetof(Instance, base));
-        attribute(10, 4, offsetof(Instance, rim));
-        attribute(11, 1, offsetof(Instance, slice));
-    }
+    meshes_.resize(primitiveCount);
+    for (int i = 0; i < primitiveCount; ++i)
+        uploadMesh(fromInterleaved(MeshBuilder::build(static_cast<render::PrimitiveMesh>(i))),
+                   meshes_[static_cast<std::size_t>(i)]);
+
+    glGenVertexArrays(1, &skyVao_);
+    // Billboards: one unit quad, one instance per billboard (centre, size, colour, turn, shape).
+    glGenVertexArrays(1, &billboardVao_);
+    glBindVertexArray(billboardVao_);
+    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glGenBuffers(1, &billboardQuad_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardQuad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glGenBuffers(1, &billboardInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
+    const GLsizei stride = 12 * sizeof(float);
+    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    };
+    attribute(1, 3, 0); // centre
+    attribute(2, 2, 3); // size
+    attribute(3, 4, 5); // colour
+    attribute(4, 3, 9); // turn (radians), shape, additive
     glBindVertexArray(0);
+    return createShadowTarget();
+}
+
+bool SceneRenderer::createShadowTarget() {
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!complete) {
+        // No shadows on this driver; everything else still draws.
+        glDeleteFramebuffers(1, &shadowFbo_);
+        glDeleteTextures(1, &shadowTexture_);
+        shadowFbo_ = shadowTexture_ = 0;
+    }
     return true;
 }
 
-void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
-    drawn_ = 0;
-    glViewport(0, 0, width, height);
-    const std::vector<render::Camera*> cameras = render::Camera::allInDrawOrder();
-    const engine::Color sky =
-        cameras.empty() ? engine::Color{0.18f, 0.16f, 0.2f, 1} : cameras.front()->backgroundColor;
-    glClearColor(sky.r, sky.g, sky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (cameras.empty() || !program_) return;
+int SceneRenderer::uploadMesh(const mesh::MeshData& data, GpuMesh& mesh) {
+    std::vector<float> vertices;
+    vertices.reserve(data.positions.size() * 10);
+    for (std::size_t i = 0; i < data.positions.size(); ++i) {
+        const auto& p = data.positions[i];
+        const auto& n = data.normals[i];
+        const auto& c = data.colors[i];
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    }
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei vertexStride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vertexStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, vertexStride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    mesh.indexCount = static_cast<int>(data.indices.size());
+    mesh.boundsMin = data.boundsMin;
+    mesh.boundsMax = data.boundsMax;
+    glGenBuffers(1, &mesh.instances);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    const GLsizei stride = sizeof(Instance);
+    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        attribute(3 + column, 4, offsetof(Instance, model) + column * 4 * sizeof(float));
+    for (GLuint column = 0; column < 3; ++column)
+        attribute(7 + column, 3, offsetof(Instance, normal) + column * 3 * sizeof(float));
+    attribute(10, 4, offsetof(Instance, base));
+    attribute(11, 4, offsetof(Instance, rim));
+    attribute(12, 1, offsetof(Instance, slice));
+    glBindVertexArray(0);
+    return 0;
+}
 
-    std::vector<engine::Vector3> dirDirection, dirColor, pointPosition, pointColor;
-    std::vector<float> pointRange;
+int SceneRenderer::meshIndexFor(int primitive, const std::string& asset) {
+    if (asset.empty()) return primitive >= 0 && primitive < primitiveCount ? primitive : -1;
+    if (auto it = assetMeshes_.find(asset); it != assetMeshes_.end()) return it->second;
+    int index = -1;
+    if (auto data = mesh::MeshLibrary::get(asset)) {
+        meshes_.emplace_back();
+        uploadMesh(*data, meshes_.back());
+        index = static_cast<int>(meshes_.size()) - 1;
+    }
+    assetMeshes_.emplace(asset, index);
+    return index;
+}
+
+namespace {
+
+void fillInstance(float* model, float* normal, float* base, float* rim, float& slice,
+                  const engine::Matrix4& matrix, const render::Material& material) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    std::memcpy(model, glm::value_ptr(matrix), 16 * sizeof(float));
+    std::memcpy(normal, glm::value_ptr(normalMatrix), 9 * sizeof(float));
+    const engine::Color b = material.mainColor();
+    const engine::Color r = material.getColor("_RimColor");
+    base[0] = b.r, base[1] = b.g, base[2] = b.b, base[3] = b.a;
+    rim[0] = r.r, rim[1] = r.g, rim[2] = r.b, rim[3] = r.a;
+    slice = material.getFloat("_SliceAmount");
+}
+
+} // namespace
+
+void SceneRenderer::gather(engine::Engine& engine) {
+    lights_ = Lights{};
     for (render::Light* light : engine.findObjectsOfType<render::Light>()) {
         if (!light->isActiveAndEnabled()) continue;
         const engine::Vector3 color =
             engine::Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
-        if (light->type == render::LightType::Directional && dirDirection.size() < maxDirectionalLights) {
-            dirDirection.push_back(glm::normalize(light->transform().forward()));
-            dirColor.push_back(color);
-        } else if (light->type == render::LightType::Point && pointPosition.size() < maxPointLights) {
-            pointPosition.push_back(light->transform().position());
-            pointColor.push_back(color);
-            pointRange.push_back(light->range);
+        if (light->type == render::LightType::Directional &&
+            lights_.dirDirection.size() < maxDirectionalLights) {
+            lights_.dirDirection.push_back(glm::normalize(light->transform().forward()));
+            lights_.dirColor.push_back(color);
+        } else if (light->type == render::LightType::Point && lights_.pointPosition.size() < maxPointLights) {
+            lights_.pointPosition.push_back(light->transform().position());
+            lights_.pointColor.push_back(color);
+            lights_.pointRange.push_back(light->range);
         }
     }
 
-    // Every renderer once; each camera then takes the ones on its layers.
+    // Every renderer once; each camera then takes the ones on its layers and in its view.
     drawables_.clear();
     for (render::MeshRenderer* renderer : engine.findObjectsOfType<render::MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
-        const auto meshIndex = static_cast<std::size_t>(renderer->mesh);
-        if (meshIndex >= meshes_.size()) continue;
-        Drawable d;
+        const int meshIndex = meshIndexFor(static_cast<int>(renderer->mesh), renderer->meshAsset);
+        if (meshIndex < 0) continue;
+        Drawable& d = drawables_.emplace_back();
         d.mesh = meshIndex;
         d.layer = renderer->gameObject().layer();
-        Instance& instance = d.instance;
-        const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        std::memcpy(instance.model, glm::value_ptr(model), sizeof instance.model);
-        std::memcpy(instance.normal, glm::value_ptr(normalMatrix), sizeof instance.normal);
+        d.castShadows = renderer->castShadows;
         const render::Material& material = *renderer->sharedMaterial();
-        const engine::Color base = material.mainColor();
-        const engine::Color rim = material.getColor("_RimColor");
-        instance.base[0] = base.r, instance.base[1] = base.g, instance.base[2] = base.b,
-        instance.base[3] = base.a;
-        instance.rim[0] = rim.r, instance.rim[1] = rim.g, instance.rim[2] = rim.b, instance.rim[3] = rim.a;
-        instance.slice = material.getFloat("_SliceAmount");
-        drawables_.push_back(d);
+        d.material = &material;
+        d.transparent = material.mainColor().a < 0.999f;
+        const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
+        const GpuMesh& mesh = meshes_[static_cast<std::size_t>(meshIndex)];
+        render::Frustum::transformBox(model, mesh.boundsMin, mesh.boundsMax, d.centre, d.half);
+        fillInstance(d.instance.model, d.instance.normal, d.instance.base, d.instance.rim, d.instance.slice,
+                     model, material);
+    }
+    gatherTerrains(engine);
+}
+
+void SceneRenderer::gatherTerrains(engine::Engine& engine) {
+    for (auto& [terrain, gpu] : terrains_)
+        gpu.seen = false;
+    for (terrain::Terrain* terrain : engine.findObjectsOfType<terrain::Terrain>()) {
+        if (!terrain->isActiveAndEnabled()) continue;
+        TerrainGpu& gpu = terrains_[terrain];
+        gpu.seen = true;
+        gpu.layer = terrain->gameObject().layer();
+        const engine::Matrix4 model = glm::translate(engine::Matrix4(1), terrain->transform().position());
+        render::Material plain;
+        fillInstance(gpu.instance.model, gpu.instance.normal, gpu.instance.base, gpu.instance.rim,
+                     gpu.instance.slice, model, plain);
+        if (gpu.version == terrain->version() && gpu.mesh.vao) continue;
+        freeMesh(gpu.mesh);
+        gpu.chunks.clear();
+        // Every chunk in one buffer; each chunk is a range of indices.
+        mesh::MeshData all;
+        const int per = terrain->chunksPerSide();
+        for (int cz = 0; cz < per; ++cz)
+            for (int cx = 0; cx < per; ++cx) {
+                const mesh::MeshData chunk = terrain->chunkMesh(cx, cz);
+                TerrainChunk& c = gpu.chunks.emplace_back();
+                c.first = static_cast<int>(all.indices.size());
+                c.count = static_cast<int>(chunk.indices.size());
+                engine::Vector3 min, max;
+                terrain->chunkBounds(cx, cz, min, max);
+                c.centre = (min + max) * 0.5f;
+                c.half = (max - min) * 0.5f + engine::Vector3(0.1f);
+                all.append(chunk, engine::Matrix4(1));
+            }
+        all.updateBounds();
+        uploadMesh(all, gpu.mesh);
+        gpu.version = terrain->version();
+    }
+    for (auto it = terrains_.begin(); it != terrains_.end();) {
+        if (!it->second.seen) {
+            freeMesh(it->second.mesh);
+            it = terrains_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::drawBatches(const std::vector<const Drawable*>& list, bool shadowPass) {
+    // `list` is sorted by mesh: each run is one instanced draw.
+    for (std::size_t start = 0; start < list.size();) {
+        std::size_t end = start;
+        const int meshIndex = list[start]->mesh;
+        scratch_.clear();
+        while (end < list.size() && list[end]->mesh == meshIndex)
+            scratch_.push_back(list[end++]->instance);
+        const GpuMesh& mesh = meshes_[static_cast<std::size_t>(meshIndex)];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)),
+                     scratch_.data(), GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(scratch_.size()));
+        ++stats_.drawCalls;
+        if (shadowPass) ++stats_.shadowDrawCalls;
+        stats_.triangles +=
+            static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(scratch_.size());
+        if (!shadowPass) stats_.objects += static_cast<int>(scratch_.size());
+        start = end;
+    }
+}
+
+void SceneRenderer::drawTerrain(TerrainGpu& terrain, const std::vector<int>& chunks, bool shadowPass) {
+    if (chunks.empty()) return;
+    std::vector<GLsizei> counts;
+    std::vector<const void*> offsets;
+    for (int c : chunks) {
+        const TerrainChunk& chunk = terrain.chunks[static_cast<std::size_t>(c)];
+        counts.push_back(chunk.count);
+        offsets.push_back(
+            reinterpret_cast<const void*>(static_cast<std::size_t>(chunk.first) * sizeof(std::uint32_t)));
+        stats_.triangles += chunk.count / 3;
+    }
+    glBindVertexArray(terrain.mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, terrain.mesh.instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &terrain.instance, GL_STREAM_DRAW);
+    glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                        static_cast<GLsizei>(counts.size()));
+    ++stats_.drawCalls;
+    if (shadowPass)
+        ++stats_.shadowDrawCalls;
+    else
+        stats_.terrainChunks += static_cast<int>(chunks.size());
+}
+
+bool SceneRenderer::renderShadowMap(const render::Camera& camera, const render::SceneEnvironment& environment,
+                                    float aspect) {
+    if (!shadowFbo_ || lights_.dirDirection.empty() || !environment.shadows) return false;
+    const engine::Vector3 sun = lights_.dirDirection.front();
+    // One map around the part of the view within the shadow distance.
+    const float nearPlane = std::max(camera.nearClipPlane, 0.01f);
+    const float farPlane = std::clamp(environment.shadowDistance, nearPlane + 1.0f,
+                                      std::max(camera.farClipPlane, nearPlane + 1.0f));
+    const engine::Matrix4 slice =
+        glm::perspective(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * engine::math::degToRad, aspect,
+                         nearPlane, farPlane) *
+        camera.viewMatrix();
+    const engine::Matrix4 inverse = glm::inverse(slice);
+    engine::Vector3 corners[8];
+    engine::Vector3 centre(0);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 ndc((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f, 1.f);
+        const glm::vec4 world = inverse * ndc;
+        corners[i] = engine::Vector3(world) / world.w;
+        centre += corners[i] / 8.0f;
+    }
+    float radius = 0;
+    for (const auto& corner : corners)
+        radius = std::max(radius, glm::length(corner - centre));
+    radius = std::ceil(radius);
+    const engine::Vector3 up = std::abs(sun.y) > 0.99f ? engine::Vector3(0, 0, 1) : engine::Vector3(0, 1, 0);
+    // Steady texels: the centre moves in whole texels of the light's view.
+    engine::Matrix4 lightView = glm::lookAt(engine::Vector3(0), sun, up);
+    glm::vec4 lightCentre = lightView * glm::vec4(centre, 1);
+    const float texel = 2 * radius / static_cast<float>(shadowMapSize);
+    lightCentre.x = std::floor(lightCentre.x / texel) * texel;
+    lightCentre.y = std::floor(lightCentre.y / texel) * texel;
+    centre = engine::Vector3(glm::inverse(lightView) * lightCentre);
+    const float reach = radius + 250; // casters up-sun of the view (mesas, canyon walls)
+    lightView = glm::lookAt(centre - sun * reach, centre, up);
+    const engine::Matrix4 lightProjection =
+        glm::ortho(-radius, radius, -radius, radius, 0.1f, reach + radius);
+    lightViewProjection_ = lightProjection * lightView;
+    const render::Frustum lightFrustum(lightViewProjection_);
+
+    std::vector<const Drawable*> casters;
+    for (const Drawable& d : drawables_)
+        if (d.castShadows && !d.transparent && camera.drawsLayer(d.layer) &&
+            lightFrustum.intersectsBox(d.centre, d.half))
+            casters.push_back(&d);
+    std::sort(casters.begin(), casters.end(),
+              [](const Drawable* a, const Drawable* b) { return a->mesh < b->mesh; });
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+    drawBatches(casters, true);
+    for (auto& [terrain, gpu] : terrains_) {
+        if (!camera.drawsLayer(gpu.layer)) continue;
+        std::vector<int> chunks;
+        for (std::size_t c = 0; c < gpu.chunks.size(); ++c)
+            if (lightFrustum.intersectsBox(gpu.chunks[c].centre, gpu.chunks[c].half))
+                chunks.push_back(static_cast<int>(c));
+        drawTerrain(gpu, chunks, true);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return true;
+}
+
+void SceneRenderer::setEnvironmentUniforms(const render::SceneEnvironment* environment, bool shadows) {
+    glUniform1i(styled_, environment ? 1 : 0);
+    glUniform1i(shadowOn_, shadows ? 1 : 0);
+    glUniform1i(shadowMap_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    if (!environment) {
+        glUniform3f(ambient_, 0.25f, 0.25f, 0.28f);
+        return;
+    }
+    const engine::Vector3 sky = linear(environment->ambientSkyColor) * environment->ambientIntensity;
+    const engine::Vector3 ground = linear(environment->ambientGroundColor) * environment->ambientIntensity;
+    glUniform3fv(ambientSky_, 1, glm::value_ptr(sky));
+    glUniform3fv(ambientGround_, 1, glm::value_ptr(ground));
+    const engine::Vector3 fog = linear(environment->fogColor);
+    glUniform3fv(fogColor_, 1, glm::value_ptr(fog));
+    glUniform2f(fogRange_, environment->fogStart,
+                std::max(environment->fogEnd, environment->fogStart + 0.01f));
+    glUniform1f(exposure_, environment->exposure);
+    glUniform1f(shadowStrength_, std::clamp(environment->shadowStrength, 0.0f, 1.0f));
+    glUniformMatrix4fv(lightMatrix_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+    const engine::Vector3 glow = linear(environment->sunDiscColor);
+    glUniform3fv(sunGlow_, 1, glm::value_ptr(glow));
+    const engine::Vector3 sun =
+        lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
+    glUniform3fv(sunDir_, 1, glm::value_ptr(sun));
+}
+
+void SceneRenderer::drawSky(const engine::Matrix4& viewProjection, const engine::Vector3& eye) {
+    const render::SceneEnvironment* environment = render::SceneEnvironment::current();
+    if (!environment) return;
+    glUseProgram(skyProgram_);
+    const engine::Matrix4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(skyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skyEye_, 1, glm::value_ptr(eye));
+    glUniform3fv(skyZenith_, 1, glm::value_ptr(linear(environment->skyZenithColor)));
+    glUniform3fv(skyHorizon_, 1, glm::value_ptr(linear(environment->skyHorizonColor)));
+    glUniform3fv(skyGround_, 1, glm::value_ptr(linear(environment->skyGroundColor)));
+    glUniform3fv(skyFog_, 1, glm::value_ptr(linear(environment->fogColor)));
+    const engine::Vector3 sun =
+        lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
+    glUniform3fv(skySunDir_, 1, glm::value_ptr(sun));
+    glUniform3fv(skySunColor_, 1, glm::value_ptr(linear(environment->sunDiscColor)));
+    glUniform1f(skySunSize_,
+                std::cos(std::max(environment->sunDiscSize, 0.0f) * 0.5f * engine::math::degToRad));
+    glUniform1f(skyExposure_, environment->exposure);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Matrix4& viewProjection,
+                                   const engine::Vector3& eye) {
+    render::RenderSystem* system = render::RenderSystem::current();
+    if (!system) return;
+    const std::vector<render::Billboard>& all = system->billboards().current();
+    if (all.empty()) return;
+    const render::Frustum frustum(viewProjection);
+    std::vector<std::pair<float, const render::Billboard*>> order;
+    for (const render::Billboard& b : all) {
+        const float radius = 0.5f * std::max(b.width, b.height) * 1.42f;
+        if (!frustum.intersectsSphere(b.position, radius)) continue;
+        order.emplace_back(glm::length(b.position - eye), &b);
+    }
+    if (order.empty()) return;
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<float> data;
+    data.reserve(order.size() * 12);
+    for (const auto& [distance, b] : order)
+        data.insert(data.end(), {b->position.x, b->position.y, b->position.z, b->width, b->height, b->color.r,
+                                 b->color.g, b->color.b, b->color.a, b->rotation * engine::math::degToRad,
+                                 static_cast<float>(b->shape), b->additive ? 1.0f : 0.0f});
+    const render::SceneEnvironment* environment = render::SceneEnvironment::current();
+    glUseProgram(billboardProgram_);
+    glUniformMatrix4fv(bbViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    // The camera's right and up in world space, from the view's rows (the view mirrors x).
+    const engine::Vector3 right(-view[0][0], -view[1][0], -view[2][0]);
+    const engine::Vector3 up(view[0][1], view[1][1], view[2][1]);
+    glUniform3fv(bbRight_, 1, glm::value_ptr(right));
+    glUniform3fv(bbUp_, 1, glm::value_ptr(up));
+    glUniform3fv(bbEye_, 1, glm::value_ptr(eye));
+    glUniform1i(bbStyled_, environment ? 1 : 0);
+    if (environment) {
+        glUniform3fv(bbFogColor_, 1, glm::value_ptr(linear(environment->fogColor)));
+        glUniform2f(bbFogRange_, environment->fogStart,
+                    std::max(environment->fogEnd, environment->fogStart + 0.01f));
+        glUniform1f(bbExposure_, environment->exposure);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    // Premultiplied: covering billboards use alpha 1 - a, glowing ones add.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardInstances_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(order.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<long long>(order.size()) * 2;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
+    const auto prepareStart = Clock::now();
+    double prepare = 0;
+    stats_ = RenderStats{};
+    glViewport(0, 0, width, height);
+    const std::vector<render::Camera*> cameras = render::Camera::allInDrawOrder();
+    const engine::Color background =
+        cameras.empty() ? engine::Color{0.18f, 0.16f, 0.2f, 1} : cameras.front()->backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cameras.empty() || !program_) return;
+
+    gather(engine);
+    const render::SceneEnvironment* environment = render::SceneEnvironment::current();
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    prepare += std::chrono::duration<double>(Clock::now() - prepareStart).count();
+
+    bool shadows = false;
+    if (environment) {
+        const render::Camera* main = render::Camera::main();
+        if (main) shadows = renderShadowMap(*main, *environment, aspect);
+        glViewport(0, 0, width, height);
     }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    // The view is mirrored to keep +X on the right, which flips the winding; we draw both sides.
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform3f(ambient_, 0.25f, 0.25f, 0.28f);
-    glUniform1i(directionalCount_, static_cast<GLint>(dirDirection.size()));
-    if (!dirDirection.empty()) {
-        glUniform3fv(directionalDir_, static_cast<GLsizei>(dirDirection.size()),
-                     glm::value_ptr(dirDirection[0]));
-        glUniform3fv(directionalColor_, static_cast<GLsizei>(dirColor.size()), glm::value_ptr(dirColor[0]));
-    }
-    glUniform1i(pointCount_, static_cast<GLint>(pointPosition.size()));
-    if (!pointPosition.empty()) {
-        glUniform3fv(pointPos_, static_cast<GLsizei>(pointPosition.size()), glm::value_ptr(pointPosition[0]));
-        glUniform3fv(pointColor_, static_cast<GLsizei>(pointColor.size()), glm::value_ptr(pointColor[0]));
-        glUniform1fv(pointRange_, static_cast<GLsizei>(pointRange.size()), pointRange.data());
-    }
 
-    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    std::vector<const Drawable*> opaque, transparent;
     for (std::size_t c = 0; c < cameras.size(); ++c) {
         const render::Camera& camera = *cameras[c];
         if (c > 0) {
@@ -272,32 +621,89 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
         }
-        const engine::Matrix4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+        const engine::Matrix4 view = camera.viewMatrix();
+        const engine::Matrix4 viewProjection = camera.projectionMatrix(aspect) * view;
         const engine::Vector3 eye = camera.transform().position();
+
+        // The camera's lists: in view and on its layers, opaque sorted by mesh and material,
+        // see-through farthest first.
+        const auto listStart = Clock::now();
+        const render::Frustum frustum(viewProjection);
+        opaque.clear();
+        transparent.clear();
+        for (const Drawable& d : drawables_) {
+            if (!camera.drawsLayer(d.layer)) continue;
+            if (!frustum.intersectsBox(d.centre, d.half)) {
+                ++stats_.culled;
+                continue;
+            }
+            (d.transparent ? transparent : opaque).push_back(&d);
+        }
+        std::sort(opaque.begin(), opaque.end(), [](const Drawable* a, const Drawable* b) {
+            return a->mesh != b->mesh ? a->mesh < b->mesh : a->material < b->material;
+        });
+        std::sort(transparent.begin(), transparent.end(), [&](const Drawable* a, const Drawable* b) {
+            return glm::dot(a->centre - eye, a->centre - eye) > glm::dot(b->centre - eye, b->centre - eye);
+        });
+        std::vector<std::pair<TerrainGpu*, std::vector<int>>> terrainChunks;
+        for (auto& [terrain, gpu] : terrains_) {
+            if (!camera.drawsLayer(gpu.layer)) continue;
+            auto& visible = terrainChunks.emplace_back(&gpu, std::vector<int>()).second;
+            for (std::size_t i = 0; i < gpu.chunks.size(); ++i)
+                if (frustum.intersectsBox(gpu.chunks[i].centre, gpu.chunks[i].half))
+                    visible.push_back(static_cast<int>(i));
+        }
+        prepare += std::chrono::duration<double>(Clock::now() - listStart).count();
+
+        // The view mirrors x, so front faces wind clockwise on screen.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        glUseProgram(program_);
+        setEnvironmentUniforms(environment, shadows);
+        glUniform1i(directionalCount_, static_cast<GLint>(lights_.dirDirection.size()));
+        if (!lights_.dirDirection.empty()) {
+            glUniform3fv(directionalDir_, static_cast<GLsizei>(lights_.dirDirection.size()),
+                         glm::value_ptr(lights_.dirDirection[0]));
+            glUniform3fv(directionalColor_, static_cast<GLsizei>(lights_.dirColor.size()),
+                         glm::value_ptr(lights_.dirColor[0]));
+        }
+        glUniform1i(pointCount_, static_cast<GLint>(lights_.pointPosition.size()));
+        if (!lights_.pointPosition.empty()) {
+            glUniform3fv(pointPos_, static_cast<GLsizei>(lights_.pointPosition.size()),
+                         glm::value_ptr(lights_.pointPosition[0]));
+            glUniform3fv(pointColor_, static_cast<GLsizei>(lights_.pointColor.size()),
+                         glm::value_ptr(lights_.pointColor[0]));
+            glUniform1fv(pointRange_, static_cast<GLsizei>(lights_.pointRange.size()),
+                         lights_.pointRange.data());
+        }
         glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(eye_, 1, glm::value_ptr(eye));
 
-        for (auto& batch : batches_)
-            batch.clear();
-        for (const Drawable& d : drawables_)
-            if (camera.drawsLayer(d.layer)) batches_[d.mesh].push_back(d.instance);
-        // One instanced draw per primitive shape.
-        for (std::size_t i = 0; i < meshes_.size(); ++i) {
-            const auto& batch = batches_[i];
-            if (batch.empty()) continue;
-            const Mesh& mesh = meshes_[i];
-            glBindVertexArray(mesh.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)),
-                         batch.data(), GL_STREAM_DRAW);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(batch.size()));
-            drawn_ += static_cast<int>(batch.size());
+        drawBatches(opaque, false);
+        for (auto& [gpu, chunks] : terrainChunks)
+            drawTerrain(*gpu, chunks, false);
+        glDisable(GL_CULL_FACE);
+        // The sky fills what the first camera left empty.
+        if (c == 0 && camera.clearFlags == render::CameraClear::SolidColor) drawSky(viewProjection, eye);
+        if (!transparent.empty()) {
+            glUseProgram(program_);
+            glDepthMask(GL_FALSE);
+            // One draw each, in order.
+            std::vector<const Drawable*> one(1);
+            for (const Drawable* d : transparent) {
+                one[0] = d;
+                drawBatches(one, false);
+            }
+            glDepthMask(GL_TRUE);
         }
+        drawBillboards(view, viewProjection, eye);
     }
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    stats_.prepareSeconds = prepare;
 }
 
 } // namespace sundown::window

@@ -3,24 +3,60 @@
 #include "platform/engine/Math.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 class Engine;
 }
+namespace mesh {
+struct MeshData;
+}
+namespace render {
+class Camera;
+class Material;
+class SceneEnvironment;
+} // namespace render
+namespace terrain {
+class Terrain;
+}
 
 namespace sundown::window {
 
+// What the last frame's scene drawing cost.
+struct RenderStats {
+    int drawCalls = 0;         // every draw call: world, terrain, sky, shadows, billboards
+    int shadowDrawCalls = 0;   // those of the shadow map
+    long long triangles = 0;   // triangles submitted, shadow map included
+    int objects = 0;           // mesh renderers drawn (each camera counts its own)
+    int culled = 0;            // mesh renderers the cameras left out (outside the view)
+    int terrainChunks = 0;     // terrain chunks drawn
+    double prepareSeconds = 0; // the renderer's own work on the CPU: gathering, culling, sorting, lists
+};
+
 // Draws what the enabled cameras see, in depth order (each over the last, showing the renderers on
-// its layers): every enabled mesh renderer on an active object, lit by the
-// enabled directional and point lights (the first few of each), with a little ambient light. The
-// materials' main colour is the surface colour; "_RimColor" adds a rim glow and "_SliceAmount"
-// (0–1) cuts the surface away in a speckled pattern.
+// its layers): every enabled mesh renderer on an active object (a primitive or a mesh asset with
+// vertex colours) and every terrain, lit by the enabled directional and point lights (the first
+// few of each). The materials' main colour tints the surface; "_RimColor" adds a rim glow and
+// "_SliceAmount" (0–1) cuts the surface away in a speckled pattern; a main colour with alpha below
+// 1 is drawn see-through, after the opaque world, farthest first.
+//
+// With a SceneEnvironment in the scene the world is drawn in its light: a sky with a gradient and
+// the sun's disc behind everything, hemisphere ambient, the first directional light's shadows (one
+// shadow map fitted around the main camera's view, filtered), distance fog, a filmic tone curve and
+// gamma-correct output. Without one it keeps the plain look: the camera's background colour and a
+// grey ambient.
+//
+// Renderers outside a camera's view are not drawn; the others are sorted by mesh and material and
+// each mesh is drawn once, instanced, for all its copies. Billboards (render::BillboardList) come
+// after the opaque world.
 class SceneRenderer {
 public:
     static constexpr int maxDirectionalLights = 4;
     static constexpr int maxPointLights = 8;
+    static constexpr int shadowMapSize = 2048;
 
     SceneRenderer() = default;
     ~SceneRenderer();
@@ -29,14 +65,18 @@ public:
 
     // Needs a current OpenGL 3.3 context. False, with `error` set, when the shaders do not build.
     bool create(std::string& error);
-    // Clears to the first camera's background (or a dusk grey with no camera) and draws the scene.
+    // Clears to the first camera's background (or the sky, or a dusk grey with no camera) and
+    // draws the scene.
     void draw(engine::Engine& engine, int width, int height);
-    int drawnLastFrame() const { return drawn_; }
+    // Mesh renderers drawn in the last frame.
+    int drawnLastFrame() const { return stats_.objects; }
+    const RenderStats& stats() const { return stats_; }
 
 private:
-    struct Mesh {
+    struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0, instances = 0;
         int indexCount = 0;
+        engine::Vector3 boundsMin{0}, boundsMax{0};
     };
     // What one renderer hands the shader.
     struct Instance {
@@ -46,19 +86,69 @@ private:
         float rim[4];
         float slice;
     };
-    unsigned program_ = 0;
-    std::array<Mesh, 5> meshes_{};
     struct Drawable {
-        std::size_t mesh = 0;
+        int mesh = 0;
         int layer = 0;
+        bool transparent = false;
+        bool castShadows = true;
+        const render::Material* material = nullptr;
+        engine::Vector3 centre{0}, half{0};
         Instance instance;
     };
+    struct TerrainChunk {
+        int first = 0, count = 0;
+        engine::Vector3 centre{0}, half{0};
+    };
+    struct TerrainGpu {
+        int version = -1;
+        GpuMesh mesh;
+        std::vector<TerrainChunk> chunks;
+        Instance instance;
+        int layer = 0;
+        bool seen = false;
+    };
+    struct Lights {
+        std::vector<engine::Vector3> dirDirection, dirColor, pointPosition, pointColor;
+        std::vector<float> pointRange;
+    };
+
+    int uploadMesh(const mesh::MeshData& data, GpuMesh& out);
+    void freeMesh(GpuMesh& mesh);
+    int meshIndexFor(int primitive, const std::string& asset);
+    void gather(engine::Engine& engine);
+    void gatherTerrains(engine::Engine& engine);
+    bool renderShadowMap(const render::Camera& camera, const render::SceneEnvironment& environment,
+                         float aspect);
+    void drawBatches(const std::vector<const Drawable*>& list, bool shadowPass);
+    void drawTerrain(TerrainGpu& terrain, const std::vector<int>& chunks, bool shadowPass);
+    void drawSky(const engine::Matrix4& viewProjection, const engine::Vector3& eye);
+    void drawBillboards(const engine::Matrix4& view, const engine::Matrix4& viewProjection,
+                        const engine::Vector3& eye);
+    void setEnvironmentUniforms(const render::SceneEnvironment* environment, bool shadows);
+    bool createShadowTarget();
+
+    unsigned program_ = 0, shadowProgram_ = 0, skyProgram_ = 0, billboardProgram_ = 0;
+    unsigned skyVao_ = 0, billboardVao_ = 0, billboardQuad_ = 0, billboardInstances_ = 0;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    std::vector<GpuMesh> meshes_;
+    std::unordered_map<std::string, int> assetMeshes_;
+    std::map<const terrain::Terrain*, TerrainGpu> terrains_;
     std::vector<Drawable> drawables_;
-    std::array<std::vector<Instance>, 5> batches_;
-    int drawn_ = 0;
+    std::vector<Instance> scratch_;
+    Lights lights_;
+    engine::Matrix4 lightViewProjection_{1};
+    bool shadowReady_ = false;
+    RenderStats stats_;
     // Uniform locations.
     int viewProjection_ = -1, eye_ = -1, ambient_ = -1, directionalCount_ = -1, directionalDir_ = -1,
-        directionalColor_ = -1, pointCount_ = -1, pointPos_ = -1, pointColor_ = -1, pointRange_ = -1;
+        directionalColor_ = -1, pointCount_ = -1, pointPos_ = -1, pointColor_ = -1, pointRange_ = -1,
+        styled_ = -1, ambientSky_ = -1, ambientGround_ = -1, fogColor_ = -1, fogRange_ = -1, exposure_ = -1,
+        shadowMap_ = -1, lightMatrix_ = -1, shadowOn_ = -1, shadowStrength_ = -1, sunGlow_ = -1, sunDir_ = -1;
+    int shadowViewProjection_ = -1;
+    int skyInverse_ = -1, skyEye_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1,
+        skySunColor_ = -1, skySunSize_ = -1, skyExposure_ = -1, skyFog_ = -1;
+    int bbViewProjection_ = -1, bbRight_ = -1, bbUp_ = -1, bbEye_ = -1, bbStyled_ = -1, bbFogColor_ = -1,
+        bbFogRange_ = -1, bbExposure_ = -1;
 };
 
 } // namespace sundown::window

@@ -595,7 +595,9 @@ void AnimationController::stepLayer(int layer, float dt) {
     LayerRun& run = layers_[static_cast<std::size_t>(layer)];
     if (!run.started) {
         run.started = true;
-        if (run.entries.empty() && !run.request.pending) {
+        // A cross-fade asked for before the first step fades from the default state; a play jumps.
+        const bool jump = run.request.pending && run.request.fixed && run.request.duration == 0;
+        if (run.entries.empty() && !jump) {
             Playing p;
             p.state = asset_->layers[static_cast<std::size_t>(layer)].defaultState;
             run.entries.push_back(p);

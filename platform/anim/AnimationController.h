@@ -33,7 +33,8 @@ namespace anim {
 // any-state transitions, then the current state's, are tested (while a transition runs, only
 // any-state ones and, for an "interruption": "next" transition, those of its destination); state
 // behaviours get their update. Then clip events fire, the pose is sampled and written, and root
-// motion is handed on. The first step enters each layer's default state.
+// motion is handed on. The first step enters each layer's default state (a play() asked for before
+// it jumps straight to its state instead; a cross-fade fades from the default state).
 //
 // Part paths are resolved to transforms when the asset is bound (first use, setController, rebind);
 // parts added later need a rebind(). The parts' local values at binding are the bind pose: a channel

@@ -611,9 +611,22 @@ std::unique_ptr<SceneData> SceneLoader::validate(std::unique_ptr<SceneData> data
         return nullptr;
     }
     for (auto& [key, value] : root.items())
-        if (key != "format" && key != "objects" && key != "name")
+        if (key != "format" && key != "objects" && key != "name" && key != "environment")
             v.fail("(scene)", "unknown key \"" + key + "\"");
     if (!root.contains("objects")) root["objects"] = Json::array();
+    // The environment block (sky, ambient, fog, shadows) is the component of an object of its own,
+    // checked and read like any other.
+    if (root.contains("environment")) {
+        if (!root["environment"].is_object()) {
+            v.fail("(scene)", "\"environment\" must be an object of SceneEnvironment fields");
+        } else if (root["objects"].is_array()) {
+            Json settings = root["environment"];
+            settings["type"] = "SceneEnvironment";
+            root["objects"].insert(root["objects"].begin(),
+                                   Json{{"name", "Environment"}, {"components", Json::array({settings})}});
+        }
+        root.erase("environment");
+    }
     std::vector<std::string> stack;
     // Every field is checked before it is read; a JSON error from a read missed there still refuses
     // the scene rather than ending the program.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/mesh/MeshLibrary.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/ShapeMesh.h"
 
@@ -39,6 +40,15 @@ void MeshCollider::localMesh(std::vector<engine::Vector3>& outVertices, std::vec
         return;
     }
     case MeshPrimitive::None:
+        if (!mesh.empty()) {
+            if (auto data = mesh::MeshLibrary::get(mesh)) {
+                const int base = static_cast<int>(outVertices.size());
+                outVertices.insert(outVertices.end(), data->positions.begin(), data->positions.end());
+                for (std::uint32_t index : data->indices)
+                    outIndices.push_back(base + static_cast<int>(index));
+            }
+            return;
+        }
         outVertices.insert(outVertices.end(), vertices.begin(), vertices.end());
         outIndices.insert(outIndices.end(), indices.begin(), indices.end());
         return;
@@ -47,6 +57,8 @@ void MeshCollider::localMesh(std::vector<engine::Vector3>& outVertices, std::vec
 
 std::string MeshCollider::validate() const {
     if (primitive != MeshPrimitive::None) return {};
+    if (!mesh.empty())
+        return mesh::MeshLibrary::get(mesh) ? std::string() : "mesh asset \"" + mesh + "\" is missing or bad";
     if (indices.empty()) return "no triangles (indices is empty)";
     if (indices.size() % 3 != 0)
         return "indices has " + std::to_string(indices.size()) + " entries, not a multiple of 3";
@@ -72,8 +84,9 @@ btCollisionShape* MeshCollider::createShape(const engine::Vector3& scale) const 
     // The shape sits at the collider's centre.
     auto place = [&](int i) { return detail::toBt((local[static_cast<std::size_t>(i)] - center) * scale); };
     for (std::size_t i = 0; i + 2 < localIndices.size(); i += 3)
+        // Welding duplicate vertices searches every vertex for each one: far too slow for a terrain.
         mesh->addTriangle(place(localIndices[i]), place(localIndices[i + 1]), place(localIndices[i + 2]),
-                          true);
+                          false);
     return new OwnedMeshShape(std::move(mesh));
 }
 
@@ -85,6 +98,8 @@ Collider::ShapeKey MeshCollider::shapeKey() const {
         key[5] = vertices.back().x + vertices.back().y * 3 + vertices.back().z * 7;
     }
     if (!indices.empty()) key[6] = static_cast<float>(indices.front() + indices.back() * 3);
+    // Different mesh assets must not share a shape.
+    if (!mesh.empty()) key[1] = static_cast<float>(std::hash<std::string>{}(mesh) % 1000003u) + 16;
     return key;
 }
 

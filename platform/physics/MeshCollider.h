@@ -8,7 +8,7 @@ namespace physics {
 
 // Ready-made shapes for a mesh collider.
 enum class MeshPrimitive {
-    None,  // use `vertices` and `indices`
+    None,  // use the mesh asset `mesh` if named, else `vertices` and `indices`
     Box,   // a unit cube around the centre
     Plane, // a 10 x 10 square in the local XZ plane, facing up
 };
@@ -22,6 +22,8 @@ public:
     MeshPrimitive primitive = MeshPrimitive::None;
     std::vector<engine::Vector3> vertices;
     std::vector<int> indices;
+    // A mesh asset (content/meshes/<mesh>.json) to collide with, the same one a renderer draws.
+    std::string mesh;
 
     void appendTriangles(std::vector<engine::Vector3>& vertices, std::vector<int>& indices) const override;
     btCollisionShape* createShape(const engine::Vector3& scale) const override;
@@ -33,7 +35,8 @@ public:
         t.base<Collider>()
             .field("primitive", &MeshCollider::primitive)
             .field("vertices", &MeshCollider::vertices)
-            .field("indices", &MeshCollider::indices);
+            .field("indices", &MeshCollider::indices)
+            .field("mesh", &MeshCollider::mesh);
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "platform/render/Renderer.h"
 
+#include <string>
+
 namespace render {
 
 // The built-in shapes, each about one unit across and centred on its object: a box of side 1, a
@@ -9,13 +11,22 @@ namespace render {
 // 10 × 10 facing up.
 enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane };
 
-// Draws a primitive mesh at its object's transform with its materials.
+// Draws a mesh at its object's transform with its materials: the mesh asset `meshAsset`
+// (content/meshes/<meshAsset>.json, its vertex colours tinted by the material's main colour) when
+// one is named, else the primitive `mesh`. A missing or bad mesh asset is logged once and draws
+// nothing.
 class MeshRenderer final : public Renderer {
 public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
+    std::string meshAsset;
+    // Whether it casts a shadow from the sun.
+    bool castShadows = true;
 
     static void describe(engine::TypeBuilder<MeshRenderer>& t) {
-        t.base<Renderer>().field("mesh", &MeshRenderer::mesh);
+        t.base<Renderer>()
+            .field("mesh", &MeshRenderer::mesh)
+            .field("meshAsset", &MeshRenderer::meshAsset)
+            .field("castShadows", &MeshRenderer::castShadows);
     }
 };
 

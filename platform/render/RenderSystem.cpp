@@ -10,3 +10,11 @@ RenderSystem& install(engine::Engine& engine) {
 }
 
 } // namespace render
+
+namespace render {
+
+RenderSystem* RenderSystem::current() {
+    return engine::Engine::exists() ? engine::Engine::current().subsystem<RenderSystem>() : nullptr;
+}
+
+} // namespace render

@@ -1,6 +1,7 @@
 // The game's own gameplay scene: it loads, starts the stored level, and its trigger volumes work
 // with the real physics.
 
+#include "app/RegisterAll.h"
 #include "flow/GamePlayManager.h"
 #include "flow/LevelsHandler.h"
 #include "flow/RegisterFlowTypes.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +36,11 @@ protected:
         nav::registerNavTypes();
         audio::registerAudioTypes();
         render::registerRenderTypes();
+        terrain::registerTerrainTypes();
         ui::registerUiTypes();
         registerFrameworkTypes();
         registerFlowTypes();
+        app::registerAllTypes();
         physics::install(world.engine());
         nav::install(world.engine());
         audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vcam {
 
@@ -17,6 +18,15 @@ namespace {
 float easeInOut(float t) {
     t = engine::math::clamp01(t);
     return t * t * (3.0f - 2.0f * t);
+}
+
+// Turns the view from one rotation to the other keeping the horizon level: the arc between the two
+// alone would roll the picture when heading and pitch change together.
+engine::Quaternion levelTurn(const engine::Quaternion& from, const engine::Quaternion& to, float t) {
+    const engine::Quaternion turned = engine::math::slerp(from, to, t);
+    const engine::Vector3 forward = turned * engine::math::forward;
+    if (std::abs(forward.y) > 0.999f) return turned;
+    return engine::math::lookRotation(forward);
 }
 
 } // namespace
@@ -203,7 +213,7 @@ void CameraCore::lateUpdate() {
             blendWeight_ = easeInOut(t);
             const Pose to = active ? cameraPose(*active) : basePose();
             write(Pose{glm::mix(blend_->from.position, to.position, blendWeight_),
-                       engine::math::slerp(blend_->from.rotation, to.rotation, blendWeight_),
+                       levelTurn(blend_->from.rotation, to.rotation, blendWeight_),
                        Lens::lerp(blend_->from.lens, to.lens, blendWeight_)});
             return;
         }

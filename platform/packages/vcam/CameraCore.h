@@ -23,7 +23,8 @@ class VirtualCamera;
 //
 // - The live camera of highest priority is shown; ties go to the one that joined last.
 // - When the shown camera changes, the output blends from where it was to the new camera over
-//   `defaultBlendTime` seconds of game time, eased in and out (position, rotation and lens).
+//   `defaultBlendTime` seconds of game time, eased in and out (position, rotation and lens); the
+//   picture keeps its horizon level while it turns.
 // - A camera added with a blend provider is shown through the provider's answers until the provider
 //   reports complete; then the core shows its live camera of highest priority.
 // - With no live camera and no blend running the core leaves the output alone, so whatever else

@@ -1,0 +1,16 @@
+#include "platform/terrain/RegisterTerrainTypes.h"
+
+#include "platform/terrain/Terrain.h"
+#include "platform/terrain/TerrainNavArea.h"
+
+namespace terrain {
+
+void registerTerrainTypes() {
+    engine::registerEnum<TerrainShapeKind>(
+        "TerrainShapeKind", {{"Flatten", TerrainShapeKind::Flatten}, {"Raise", TerrainShapeKind::Raise}});
+    engine::registerType<TerrainShape>("TerrainShape");
+    engine::registerType<Terrain>("Terrain");
+    engine::registerType<TerrainNavArea>("TerrainNavArea");
+}
+
+} // namespace terrain
