@@ -4,6 +4,7 @@
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/HingeTest.h"
+#include "actors/HouseDamageBar.h"
 #include "actors/Lightflicker.h"
 #include "actors/NoCollidersBehavior.h"
 #include "actors/OnEvent.h"
@@ -44,6 +45,7 @@ void registerActorsTypes() {
     engine::registerType<WheelRotation>("WheelRotation");
     engine::registerType<dynamite>("dynamite");
     engine::registerType<houseDamage>("houseDamage");
+    engine::registerType<HouseDamageBar>("HouseDamageBar");
     engine::registerType<Lightflicker>("Lightflicker");
     engine::registerType<HingeTest>("HingeTest");
     engine::registerType<UIMountScript>("UIMountScript");

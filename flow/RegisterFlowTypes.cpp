@@ -9,10 +9,16 @@
 #include "flow/LevelManager.h"
 #include "flow/LevelObjective.h"
 #include "flow/LevelsHandler.h"
+#include "flow/MainMenuHandler.h"
+#include "flow/MainMenuManager.h"
+#include "flow/MenuState.h"
 #include "flow/MiniMapObjective.h"
 #include "flow/ObjectiveManager.h"
 #include "flow/PlayerTriggerHandler.h"
 #include "flow/TimeController.h"
+#include "flow/TutorailTrigger.h"
+#include "flow/TutorialManager.h"
+#include "flow/TutorialObjectives.h"
 #include "flow/eLevelSelect.h"
 #include "flow/eLevelType.h"
 #include "platform/packages/character/RegisterCharacterTypes.h"
@@ -55,6 +61,13 @@ void registerFlowTypes() {
                                                           {"LevelComplete", GamePlayState::LevelComplete},
                                                           {"RateUs", GamePlayState::RateUs}});
 
+    engine::registerEnum<MenuState>("MenuState", {{"MainMenu", MenuState::MainMenu},
+                                                  {"LevelSelection", MenuState::LevelSelection},
+                                                  {"LevelLocked", MenuState::LevelLocked},
+                                                  {"Exit", MenuState::Exit},
+                                                  {"CharacterLocked", MenuState::CharacterLocked},
+                                                  {"CharaccterSelection", MenuState::CharaccterSelection},
+                                                  {"Loading", MenuState::Loading}});
     engine::registerType<LevelObjective>("LevelObjective");
     engine::registerType<LevelDataHandler>("LevelDataHandler");
     engine::registerType<LevelManager>("LevelManager");
@@ -64,6 +77,11 @@ void registerFlowTypes() {
     engine::registerType<ObjectiveManager>("ObjectiveManager");
     engine::registerType<TimeController>("TimeController");
     engine::registerType<LevelEvents>("LevelEvents");
+    engine::registerType<MainMenuHandler>("MainMenuHandler");
+    engine::registerType<MainMenuManager>("MainMenuManager");
+    engine::registerType<TutorialObjectives>("TutorialObjectives");
+    engine::registerType<TutorialManager>("TutorialManager");
+    engine::registerType<TutorailTrigger>("TutorailTrigger");
 
     PlayerTriggerHandler::install();
     HorseBattleTargeting::install();

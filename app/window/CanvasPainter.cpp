@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
+#include <string>
 
 namespace sundown::window {
 
@@ -37,15 +39,51 @@ void rect(ImDrawList& list, const ui::Rect& r, float scale, ImU32 color, float r
     list.AddRectFilled(corner(r, scale), farCorner(r, scale), color, rounding * scale);
 }
 
-// A button that cannot be pressed fades its own graphics; a canvas group fades everything below it.
-float fadeFor(const engine::GameObject& object) {
-    const ui::Button* button = object.getComponent<ui::Button>();
-    return (button && !button->interactable ? 0.5f : 1.0f) * ui::CanvasGroup::alphaOf(object);
+// The button this element draws a part of: its own, or the nearest one above it.
+const ui::Button* buttonOf(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* button = t->gameObject().getComponent<ui::Button>()) return button;
+    return nullptr;
+}
+
+// A button that cannot be pressed is drawn faded and greyed; a canvas group fades everything below it.
+float fadeFor(const engine::GameObject& object, const ui::Button* button) {
+    return (button && !button->interactable ? 0.55f : 1.0f) * ui::CanvasGroup::alphaOf(object);
+}
+
+engine::Color greyed(engine::Color c) {
+    const float grey = (c.r + c.g + c.b) / 3;
+    return {(c.r + grey) * 0.5f, (c.g + grey) * 0.5f, (c.b + grey) * 0.5f, c.a};
 }
 
 // The button under the pointer lights up, and darkens while held down.
 engine::Color shade(engine::Color c, float factor) {
     return {std::min(c.r * factor, 1.0f), std::min(c.g * factor, 1.0f), std::min(c.b * factor, 1.0f), c.a};
+}
+
+// Draws `text` in lines broken at `wrap` pixels (0: only at line breaks), each line placed across
+// `width` by `alignX` (0 left, 0.5 centre, 1 right).
+void drawLines(ImDrawList& list, ImFont* font, float size, ImVec2 at, float width, float wrap, float alignX,
+               ImU32 color, const std::string& text) {
+    const char* s = text.c_str();
+    const char* end = s + text.size();
+    const float lineHeight = size;
+    const float scale = size / font->FontSize;
+    while (s < end) {
+        const char* lineEnd = wrap > 0 ? font->CalcWordWrapPositionA(scale, s, end, wrap) : end;
+        const char* newline = static_cast<const char*>(memchr(s, '\n', static_cast<std::size_t>(end - s)));
+        if (newline && newline < lineEnd) lineEnd = newline;
+        if (lineEnd == s && s < end && *s != '\n') lineEnd = s + 1;
+        const float lineWidth = font->CalcTextSizeA(size, FLT_MAX, 0, s, lineEnd).x;
+        list.AddText(font, size, {at.x + (width - lineWidth) * alignX, at.y}, color, s, lineEnd);
+        at.y += lineHeight;
+        s = lineEnd;
+        if (s < end && *s == '\n') ++s;
+        // A wrapped line's break leaves the spaces that caused it at the start of the next.
+        else
+            while (s < end && *s == ' ')
+                ++s;
+    }
 }
 
 } // namespace
@@ -59,10 +97,17 @@ int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list, const engin
         const engine::GameObject& object = *element.object;
         const float scale = element.scale;
         const ui::Rect& r = element.rect;
-        const float fade = fadeFor(object);
-        const bool lit = hovered && &hovered->gameObject() == &object;
-        auto tone = [&](engine::Color c) { return lit ? shade(c, hoverShade) : c; };
+        const ui::Button* owner = buttonOf(object);
+        // A button held down sinks a little: its graphics drop by a few pixels.
+        const bool sunk = owner && pointer && owner == hovered && pointer->getMouseButton(0);
+        const ui::Rect at = sunk ? ui::Rect{r.x, r.y + 3, r.width, r.height} : r;
+        const float fade = fadeFor(object, owner);
+        const bool lit = hovered && owner == hovered;
+        const bool disabled = owner && !owner->interactable;
+        auto tone = [&](engine::Color c) { return disabled ? greyed(c) : lit ? shade(c, hoverShade) : c; };
         bool drew = false;
+        if (element.clipped)
+            list.PushClipRect(corner(element.clip, scale), farCorner(element.clip, scale), true);
 
         if (const auto* slider = object.getComponent<ui::Slider>(); slider && slider->isActiveAndEnabled()) {
             rect(list, r, scale, toImGui(slider->backgroundColor), 3);
@@ -91,26 +136,46 @@ int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list, const engin
         }
         for (const auto* image : object.getComponents<ui::Image>()) {
             if (!image->isActiveAndEnabled()) continue;
-            rect(list, image->filledRect(r), scale, toImGui(tone(image->displayedColor()), fade));
+            rect(list, image->filledRect(at), scale, toImGui(tone(image->displayedColor()), fade),
+                 image->cornerRadius);
             drew = true;
         }
         for (const auto* raw : object.getComponents<ui::RawImage>()) {
             if (!raw->isActiveAndEnabled()) continue;
-            rect(list, r, scale, toImGui(tone(raw->displayedColor()), fade));
+            rect(list, at, scale, toImGui(tone(raw->displayedColor()), fade));
             drew = true;
         }
         for (const auto* text : object.getComponents<ui::Text>()) {
             if (!text->isActiveAndEnabled() || text->text.empty()) continue;
-            const float size = static_cast<float>(std::max(text->fontSize, 1)) * scale;
-            const float wrap = r.width * scale;
-            const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, text->text.c_str());
+            // A pulse of the text's scale grows it about its centre.
+            const float pulse = std::clamp(object.transform().localScale().x, 0.1f, 4.0f);
+            const float width = r.width * scale;
+            const float wrap = text->wrap ? width : 0.0f;
+            auto measure = [&](float size) {
+                return font->CalcTextSizeA(size, FLT_MAX, wrap, text->text.c_str());
+            };
+            float size = static_cast<float>(std::max(text->fontSize, 1)) * scale;
+            if (text->bestFit) {
+                const int low = std::max(text->minFontSize, 1);
+                int points = std::max(text->maxFontSize, low);
+                for (; points > low; --points) {
+                    const ImVec2 e = measure(static_cast<float>(points) * scale);
+                    if (e.x <= width + 0.5f && e.y <= r.height * scale + 0.5f) break;
+                }
+                size = static_cast<float>(points) * scale;
+            }
+            size *= pulse;
+            const ImVec2 extent = measure(size);
             const engine::Vector2 align = ui::Text::alignmentFactors(text->alignment);
-            const ImVec2 at{r.x * scale + (wrap - extent.x) * align.x,
-                            r.y * scale + (r.height * scale - extent.y) * align.y};
-            list.AddText(font, size, at, toImGui(text->displayedColor(), fade), text->text.c_str(), nullptr,
-                         wrap);
+            // Text wider than its box (a pulse, or no wrapping) overflows evenly by its alignment.
+            const float overflow = std::max(extent.x - width, 0.0f);
+            const ImVec2 origin{at.x * scale - overflow * align.x,
+                                at.y * scale + (at.height * scale - extent.y) * align.y};
+            drawLines(list, font, size, origin, width + overflow, wrap * pulse, align.x,
+                      toImGui(tone(text->displayedColor()), fade), text->text);
             drew = true;
         }
+        if (element.clipped) list.PopClipRect();
         if (drew) ++painted;
     }
     return painted;

@@ -96,8 +96,6 @@ bool Window::open(const WindowOptions& options, std::string& error) {
 
     scene_ = std::make_unique<SceneRenderer>();
     if (!scene_->create(error)) return false;
-    particles_ = std::make_unique<ParticlePainter>();
-    if (!particles_->create(error)) return false;
     canvas_ = std::make_unique<CanvasPainter>(font);
 
     ui::install(engine_);
@@ -165,7 +163,6 @@ bool Window::frame(float realDelta) {
 void Window::draw() {
     if (!window_) return;
     scene_->draw(engine_, width_, height_);
-    particles_->draw(engine_, width_, height_);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -2,7 +2,6 @@
 
 #include "app/window/CanvasPainter.h"
 #include "app/window/Inspector.h"
-#include "app/window/ParticlePainter.h"
 #include "app/window/SceneRenderer.h"
 
 #include <filesystem>
@@ -92,7 +91,6 @@ private:
     int height_ = 0;
     DeviceInput* input_ = nullptr; // owned by the engine's input
     std::unique_ptr<SceneRenderer> scene_;
-    std::unique_ptr<ParticlePainter> particles_;
     std::unique_ptr<CanvasPainter> canvas_;
     Inspector inspector_;
     FrameTiming timing_;

@@ -1,7 +1,9 @@
 #include "platform/render/ParticleSystems.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/render/BillboardList.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
 
 #include <algorithm>
 
@@ -19,6 +21,19 @@ void ParticleSystems::record() {
     drawList_.clear();
     for (const ParticleSystem* system : live_)
         system->appendBillboards(drawList_);
+    // The window draws them through the renderer's billboards.
+    if (RenderSystem* render = RenderSystem::current()) {
+        BillboardList& billboards = render->billboards();
+        for (const ParticleBillboard& p : drawList_) {
+            Billboard b;
+            b.position = p.position;
+            b.width = b.height = p.size;
+            b.color = p.color;
+            b.shape = BillboardShape::Soft;
+            b.additive = p.additive;
+            billboards.add(b);
+        }
+    }
 }
 
 ParticleSystems* ParticleSystems::current() {

@@ -14,7 +14,8 @@ namespace render {
 class ParticleSystem;
 
 // The live particle systems of an engine and, after each frame's drawing phase, the billboards they
-// show: the window paints that list, and headless runs keep it so tests can see what would be drawn.
+// show: they go to the renderer's billboard list for the window, and the list is kept here, headless
+// runs included, so tests can see what would be drawn.
 class ParticleSystems final : public engine::Subsystem {
 public:
     void add(ParticleSystem& system);

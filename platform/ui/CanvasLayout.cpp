@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementRect.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollView.h"
 
 #include <algorithm>
 
@@ -11,28 +13,86 @@ namespace ui {
 
 namespace {
 
-void addSubtree(engine::GameObject& object, const Rect& parentRect, const Canvas& canvas, float scale,
-                int depth, std::vector<CanvasElement>& out) {
-    Rect rect = parentRect;
-    if (depth > 0)
-        if (const ElementRect* element = object.getComponent<ElementRect>())
-            rect = element->resolve(parentRect);
-    out.push_back({&object, &canvas, rect, scale, depth});
-
-    std::vector<std::pair<int, engine::GameObject*>> children;
-    for (engine::Transform* child : object.transform().children()) {
-        engine::GameObject& childObject = child->gameObject();
-        if (!childObject.activeSelf() || childObject.isDestroying()) continue;
-        const ElementRect* element = childObject.getComponent<ElementRect>();
-        children.emplace_back(element ? element->order : 0, &childObject);
-    }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, child] : children) {
-        // A canvas below a canvas lays out as an ordinary element of the outer one.
-        addSubtree(*child, rect, canvas, scale, depth + 1, out);
-    }
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
+
+struct Walk {
+    const Canvas& canvas;
+    float scale;
+    std::vector<CanvasElement>& out;
+
+    std::vector<engine::GameObject*> activeChildren(engine::GameObject& object) {
+        std::vector<std::pair<int, engine::GameObject*>> children;
+        for (engine::Transform* child : object.transform().children()) {
+            engine::GameObject& childObject = child->gameObject();
+            if (!childObject.activeSelf() || childObject.isDestroying()) continue;
+            const ElementRect* element = childObject.getComponent<ElementRect>();
+            children.emplace_back(element ? element->order : 0, &childObject);
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<engine::GameObject*> out;
+        for (auto& [order, child] : children)
+            out.push_back(child);
+        return out;
+    }
+
+    // `placed` is the rectangle a parent's layout gave this element, if any.
+    void add(engine::GameObject& object, const Rect& parentRect, int depth, const Rect* clip,
+             const Rect* placed) {
+        Rect rect = parentRect;
+        if (placed)
+            rect = *placed;
+        else if (depth > 0)
+            if (const ElementRect* element = object.getComponent<ElementRect>())
+                rect = element->resolve(parentRect);
+        CanvasElement e{&object, &canvas, rect, scale, depth};
+        if (clip) {
+            e.clipped = true;
+            e.clip = *clip;
+        }
+        out.push_back(e);
+
+        const std::vector<engine::GameObject*> children = activeChildren(object);
+        const LayoutGroup* group = object.getComponent<LayoutGroup>();
+        if (group && !group->enabled()) group = nullptr;
+        ScrollView* view = object.getComponent<ScrollView>();
+        if (view && !view->enabled()) view = nullptr;
+        Rect innerClip = view ? (clip ? intersect(*clip, rect) : rect) : Rect{};
+        const Rect* childClip = view ? &innerClip : clip;
+
+        int index = 0;
+        for (engine::GameObject* child : children) {
+            if (view && view->content.get() == child) {
+                const Rect content = scrolledContent(*view, *child, rect);
+                add(*child, rect, depth + 1, childClip, &content);
+                continue;
+            }
+            if (group) {
+                const Rect cell = group->cell(index++, rect);
+                add(*child, rect, depth + 1, childClip, &cell);
+            } else {
+                add(*child, rect, depth + 1, childClip, nullptr);
+            }
+        }
+    }
+
+    Rect scrolledContent(ScrollView& view, engine::GameObject& content, const Rect& viewport) {
+        float height = viewport.height;
+        if (const LayoutGroup* group = content.getComponent<LayoutGroup>(); group && group->enabled())
+            height = group->contentHeight(static_cast<int>(activeChildren(content).size()));
+        const float overflow = std::max(height - viewport.height, 0.0f);
+        float value = 0;
+        if (Scrollbar* bar = view.scrollbar.get()) {
+            bar->setSize(height > 0 ? std::min(viewport.height / height, 1.0f) : 1.0f);
+            value = bar->value();
+        }
+        return {viewport.x, viewport.y - overflow * value, viewport.width, height};
+    }
+};
 
 bool hasCanvasAbove(const engine::GameObject& object) {
     for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
@@ -55,9 +115,10 @@ std::vector<CanvasElement> CanvasLayout::build(engine::Engine& engine, engine::V
                      [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
 
     std::vector<CanvasElement> out;
-    for (const Canvas* canvas : canvases)
-        addSubtree(canvas->gameObject(), canvas->rectFor(windowSize), *canvas, canvas->scaleFor(windowSize),
-                   0, out);
+    for (const Canvas* canvas : canvases) {
+        Walk walk{*canvas, canvas->scaleFor(windowSize), out};
+        walk.add(canvas->gameObject(), canvas->rectFor(windowSize), 0, nullptr, nullptr);
+    }
     return out;
 }
 

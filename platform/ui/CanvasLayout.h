@@ -23,6 +23,14 @@ struct CanvasElement {
     float scale = 1;
     // 0 for the canvas's own object, 1 for its children, …
     int depth = 0;
+    // Inside a scroll view: only the part within `clip` is drawn or catches the pointer.
+    bool clipped = false;
+    Rect clip;
+
+    // Whether a point (canvas pixels) is on the visible part of the element.
+    bool shows(engine::Vector2 point) const {
+        return rect.contains(point) && (!clipped || clip.contains(point));
+    }
 };
 
 // Lays out every active canvas of the loaded scenes for a window of the given size.

@@ -65,7 +65,7 @@ engine::GameObject* CanvasSystem::controlAt(engine::Vector2 pointer) const {
     const std::vector<CanvasElement> elements = layout();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const engine::Vector2 local = windowPoint / it->scale;
-        if (!it->rect.contains(local) || !catchesPointer(*it->object)) continue;
+        if (!it->shows(local) || !catchesPointer(*it->object)) continue;
         // The topmost catcher decides; its nearest control (itself or an ancestor) gets the pointer.
         for (engine::Transform* t = &it->object->transform(); t; t = t->parent()) {
             if (isControl(t->gameObject())) return &t->gameObject();

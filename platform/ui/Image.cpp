@@ -24,7 +24,8 @@ void Image::describe(engine::TypeBuilder<Image>& t) {
     t.base<Graphic>()
         .field("sprite", &Image::sprite)
         .field("fillAmount", &Image::fillAmount_)
-        .field("fillDirection", &Image::fillDirection);
+        .field("fillDirection", &Image::fillDirection)
+        .field("cornerRadius", &Image::cornerRadius);
 }
 
 } // namespace ui

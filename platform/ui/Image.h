@@ -16,6 +16,8 @@ class Image final : public Graphic {
 public:
     std::string sprite;
     FillDirection fillDirection = FillDirection::Horizontal;
+    // Rounds the corners of a flat rectangle, in canvas pixels.
+    float cornerRadius = 0;
 
     // Always within 0–1, whatever a scene file or the inspector wrote.
     float fillAmount() const;

@@ -5,7 +5,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ElementRect.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -27,6 +29,8 @@ void registerUiTypes() {
     engine::registerEnum<Scrollbar::Direction>("ScrollbarDirection",
                                                {{"LeftToRight", Scrollbar::Direction::LeftToRight},
                                                 {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+    engine::registerEnum<LayoutGroup::Kind>(
+        "LayoutKind", {{"Vertical", LayoutGroup::Kind::Vertical}, {"Grid", LayoutGroup::Kind::Grid}});
     engine::registerType<Canvas>("Canvas");
     engine::registerType<ElementRect>("ElementRect");
     engine::registerType<CanvasGroup>("CanvasGroup");
@@ -37,6 +41,8 @@ void registerUiTypes() {
     engine::registerType<Button>("Button");
     engine::registerType<Slider>("Slider");
     engine::registerType<Scrollbar>("Scrollbar");
+    engine::registerType<LayoutGroup>("LayoutGroup");
+    engine::registerType<ScrollView>("ScrollView");
 }
 
 } // namespace ui

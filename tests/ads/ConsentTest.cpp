@@ -2,6 +2,11 @@
 #include "ads/AppOpen.h"
 #include "ads/RegisterAdsTypes.h"
 #include "ads/UserConsentManager.h"
+#include "flow/RegisterFlowTypes.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/testing/World.h"
 #include "platform/services/ads/Network.h"
 #include "platform/services/analytics/Analytics.h"
@@ -16,6 +21,11 @@ class ConsentTest : public ::testing::Test {
 protected:
     ConsentTest() : world(engine::testing::WorldOptions{true}) {
         registerAdsTypes();
+        // The next scene, the main menu, is made of the game's own and the audio components.
+        audio::registerAudioTypes();
+        registerFrameworkTypes();
+        registerFlowTypes();
+        audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
         AppOpen::Time1ForAds = engine::Time::WallClock::min();
         analytics::Analytics::setDataFolder(data.path());
         ui::install(world.engine());

@@ -388,3 +388,46 @@ TEST_F(ControllerTest, ASceneFileNamesTheControllerAsset) {
     EXPECT_NE(errors.find("Rider: AnimationController.controller: "), std::string::npos) << errors;
     EXPECT_NE(errors.find("animators/NoSuchController.json: file not found"), std::string::npos) << errors;
 }
+
+TEST_F(ControllerTest, UpdateModesPickTheClockAndThePhase) {
+    controller(
+        "Modes",
+        R"({ "format": 1, "layers": [ { "name": "Base", "states": [ { "name": "A", "clip": "HoldA" } ] } ] })");
+    auto& normal = animate("Modes");
+    engine::GameObject& other = w.create("Other");
+    w.create("Body", &other);
+    auto& physics = other.addComponent<anim::AnimationController>();
+    physics.setController("Modes");
+    physics.updateMode = anim::UpdateMode::AnimatePhysics;
+    engine::GameObject& third = w.create("Third");
+    w.create("Body", &third);
+    auto& unscaled = third.addComponent<anim::AnimationController>();
+    unscaled.setController("Modes");
+    unscaled.updateMode = anim::UpdateMode::UnscaledTime;
+    w.step(0.1f); // five fixed steps of 0.02
+    EXPECT_NEAR(normal.currentStateInfo(0).normalizedTime, 0.1f, 1e-4f);
+    EXPECT_NEAR(physics.currentStateInfo(0).normalizedTime, 0.1f, 1e-4f);
+    w.time().setTimeScale(0);
+    w.step(0.1f);
+    EXPECT_NEAR(normal.currentStateInfo(0).normalizedTime, 0.1f, 1e-4f);
+    EXPECT_NEAR(physics.currentStateInfo(0).normalizedTime, 0.1f, 1e-4f);
+    EXPECT_NEAR(unscaled.currentStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+}
+
+TEST_F(ControllerTest, SwitchingTheObjectOffStartsItOverUnlessAskedToKeepItsState) {
+    controller("Keep", R"({ "format": 1, "parameters": [ { "name": "On", "type": "bool" } ],
+      "layers": [ { "name": "Base", "states": [ { "name": "A", "clip": "HoldA" }, { "name": "B", "clip": "HoldB" } ] } ] })");
+    auto& a = animate("Keep");
+    for (bool keep : {false, true}) {
+        a.keepStateOnDisable = keep;
+        a.play("B");
+        a.setBool("On", true);
+        w.step(0.1f);
+        model->setActive(false);
+        EXPECT_FLOAT_EQ(bodyX(), 10) << "switching off leaves the pose";
+        model->setActive(true);
+        w.step(0.1f);
+        EXPECT_EQ(a.currentStateInfo(0).isName("B"), keep);
+        EXPECT_EQ(a.getBool("On"), keep);
+    }
+}

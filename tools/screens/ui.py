@@ -34,8 +34,10 @@ def fill(margin=0, order=None):
     return r
 
 
-def image(color, pointer=True, sprite=None):
+def image(color, pointer=True, sprite=None, radius=0):
     i = {"type": "Image", "color": list(color)}
+    if radius:
+        i["cornerRadius"] = radius
     if not pointer:
         i["receivesPointer"] = False
     if sprite:
@@ -79,9 +81,14 @@ def button(name, caption, r, listeners, face=LEATHER_LIGHT, caption_color=CREAM,
            active=True):
     """A raised leather button: a darker rim, the face, and its caption."""
     w, h = r["size"]
+    lit = [min(c * 1.18, 1.0) for c in face[:3]] + [1]
     kids = [
-        obj("Rim", [fill(), image(LEATHER_DARK, pointer=False)]),
-        obj("Face", [fill(4), image(face, pointer=False)]),
+        obj("Shadow", [{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 5],
+                        "size": [0, 0]}, image([0, 0, 0, 0.35], pointer=False, radius=12)]),
+        obj("Rim", [fill(), image(LEATHER_DARK, pointer=False, radius=12)]),
+        obj("Face", [fill(4), image(face, pointer=False, radius=9)]),
+        obj("Shine", [{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 0.45], "position": [0, 2],
+                       "size": [-12, 0]}, image(lit, pointer=False, radius=8)]),
         obj("Label", [fill(8), text(caption, size, "MiddleCenter", caption_color, bestFit=True,
                                      minFontSize=14, maxFontSize=size)]),
     ]
@@ -98,8 +105,10 @@ def board(name, title, size=(640, 440), children=None, active=False, extra_compo
     comps += extra_components or []
     inner = [
         obj("Dim", [fill(), image(dim)]),
-        obj("Board", [rect(size=(w + 12, h + 12)), image(LEATHER_DARK)], [
-            obj("Leather", [fill(6), image(LEATHER, pointer=False)]),
+        obj("Board", [rect(size=(w + 12, h + 12)), image(LEATHER_DARK, radius=18)], [
+            obj("Leather", [fill(6), image(LEATHER, pointer=False, radius=14)]),
+            obj("Stitching", [fill(16), image([0.56, 0.36, 0.18, 1], pointer=False, radius=10)]),
+            obj("Inner", [fill(19), image(LEATHER, pointer=False, radius=8)]),
             obj("TitleStrip", [rect((0.5, 0), (0, 0), (w - 40, 76), pivot=(0.5, 0)), image(DUSK_DEEP, pointer=False)]),
             label("Title", title, rect((0.5, 0), (0, 6), (w - 60, 64), pivot=(0.5, 0)), 40, color=title_color,
                   bestFit=True, minFontSize=20, maxFontSize=40),

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/packages/character/Damage.h"
 #include "platform/packages/fpkit/HitReceivers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ForceMode.h"
@@ -9,9 +10,21 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace fpkit {
+
+namespace {
+
+// The nearest object (the hit one or an ancestor) with a character damage receiver, or null.
+engine::GameObject* characterReceiver(engine::GameObject& hit) {
+    for (engine::Transform* t = &hit.transform(); t; t = t->parent())
+        if (t->gameObject().getComponent<character::DamageReceiver>()) return &t->gameObject();
+    return nullptr;
+}
+
+} // namespace
 
 void Explosion::describe(engine::TypeBuilder<Explosion>& t) {
     t.field("radius", &Explosion::radius)
@@ -49,6 +62,7 @@ void Explosion::Blast() {
         if (physics::Rigidbody* body = collider->attachedRigidbody(); body && !body->isKinematic)
             if (std::find(bodies.begin(), bodies.end(), body) == bodies.end()) bodies.push_back(body);
         engine::GameObject* receiver = findReceiver(collider->gameObject(), "Damage");
+        if (!receiver) receiver = characterReceiver(collider->gameObject());
         if (!receiver || receiver == &gameObject()) continue;
         const float distance = engine::math::distance(collider->bounds().closestPoint(centre), centre);
         auto it = std::find(receivers.begin(), receivers.end(), receiver);
@@ -69,7 +83,17 @@ void Explosion::Blast() {
         if (!refs[i]) continue;
         const float damage = damageAt(receiverDistances[i]);
         if (damage <= 0) continue;
-        refs[i]->sendMessage("Damage", engine::Value(damage));
+        if (findReceiver(*refs[i], "Damage") == refs[i].get()) {
+            refs[i]->sendMessage("Damage", engine::Value(damage));
+        } else {
+            // Characters of the shooter package take a damage record.
+            character::Damage hit;
+            hit.damageValue = static_cast<int>(std::lround(damage));
+            hit.sender = &transform();
+            hit.hitPosition = centre;
+            hit.damageType = "Explosion";
+            character::applyDamage(refs[i].get(), hit);
+        }
         ++receiversHit_;
     }
 }

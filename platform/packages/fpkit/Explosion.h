@@ -9,8 +9,9 @@ namespace fpkit {
 
 // A blast, placed by cloning an explosion template. When it starts it pushes every physics body
 // within `radius` away from its centre (`force`, thrown upwards by `upwardsModifier`) and sends each
-// object that takes hits ("Damage", see HitReceivers.h) the damage of its distance: `maxDamage` at
-// the centre falling linearly to 0 at `radius`, each receiver once. Its `flash` light starts at
+// object that takes hits ("Damage", see HitReceivers.h, or a character package damage receiver, which
+// gets a damage record of type "Explosion") the damage of its distance: `maxDamage` at the centre
+// falling linearly to 0 at `radius`, each receiver once. Its `flash` light starts at
 // `flashIntensity` and fades out over `flashDuration`; the object removes itself `lifetime` seconds
 // after the blast (the template's particles and sound play meanwhile).
 class Explosion : public engine::Behaviour {
