@@ -63,6 +63,7 @@ int runHeadless(const RunOptions& options) {
         engine.input().setSource(std::make_unique<RandomInput>(engine, *options.randomInputSeed));
 
     engine.scenes().loadScene(scene);
+    engine.setProfiling(options.profile);
     const float delta = static_cast<float>(1.0 / options.fps);
     // A run of a few milliseconds still plays one frame.
     long long frames = options.frames
@@ -74,6 +75,7 @@ int runHeadless(const RunOptions& options) {
     }
     std::cout << "ran " << frame << " frames (" << engine.time().unscaledTime() << " s) of '"
               << engine.activeScene().name() << "'\n";
+    if (options.profile) engine.profile().print(std::cout);
     return 0;
 }
 

@@ -27,6 +27,8 @@ struct RunOptions {
     std::filesystem::path preferencesDir; // empty: the user's config folder
     std::filesystem::path contentDir;     // empty: the built-in content folder
     std::filesystem::path screenshot;
+    // Headless: print where the frames' time went (by phase and subsystem) at the end.
+    bool profile = false;
 };
 
 } // namespace app

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     app::RunOptions options;
     std::string input, prefs, content, screenshot;
     cli.add_flag("--headless", options.headless, "Run without a window, printing the log");
+    cli.add_flag("--profile", options.profile,
+                 "Headless: print where the frames' time went, by phase and subsystem, at the end");
     cli.add_option("--scene", options.scene, "Scene to start (default: build index 0)");
     // Bad arguments are refused up front, with the range in the message, rather than run wrongly.
     auto* seconds = cli.add_option("--seconds", options.seconds, "Headless: how long to run, in seconds")

@@ -45,6 +45,7 @@ ImFont* loadGameFont() {
 Window::Window(engine::Engine& engine) : engine_(engine) {}
 
 Window::~Window() {
+    if (lastFrameDone_) glDeleteSync(static_cast<GLsync>(lastFrameDone_));
     scene_.reset();
     canvas_.reset();
     if (imgui_) {
@@ -178,6 +179,16 @@ void Window::draw() {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+    paceFrames();
+}
+
+void Window::paceFrames() {
+    if (!window_) return;
+    if (lastFrameDone_) {
+        glClientWaitSync(static_cast<GLsync>(lastFrameDone_), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(lastFrameDone_));
+    }
+    lastFrameDone_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file, std::string& error) {

@@ -81,6 +81,9 @@ public:
 private:
     void pumpEvents();
     void present();
+    // Waits until the frame before the last one has been drawn, so that the driver (the software
+    // one in particular, which otherwise queues frames without bound) stays at most a frame behind.
+    void paceFrames();
 
     engine::Engine& engine_;
     SDL_Window* window_ = nullptr;
@@ -94,6 +97,8 @@ private:
     std::unique_ptr<CanvasPainter> canvas_;
     Inspector inspector_;
     FrameTiming timing_;
+    // Marks the end of the last frame's drawing commands.
+    void* lastFrameDone_ = nullptr; // a GLsync
 };
 
 } // namespace sundown::window

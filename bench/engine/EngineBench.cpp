@@ -103,12 +103,19 @@ void UpdateBaselinePointerArray(benchmark::State& state) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
-// Baseline: the same arithmetic over a contiguous array of plain structs, no dispatch at all.
+// One real call per item: kept out of line so the loop cannot be folded into vector arithmetic.
+[[gnu::noinline]] void advance(PlainWork& w) {
+    w.x += w.speed * 0.016f;
+    benchmark::ClobberMemory();
+}
+
+// Baseline: a flat loop over a contiguous array of plain structs making one direct, non-inlined call
+// per item: the floor for any per-object callback.
 void UpdateBaselinePlainStructs(benchmark::State& state) {
     std::vector<PlainWork> work(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         for (PlainWork& w : work)
-            w.x += w.speed * 0.016f;
+            advance(w);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -226,19 +233,18 @@ struct Caller : Behaviour {
     static void describe(TypeBuilder<Caller>& t) { t.method("Tick", &Caller::Tick); }
 };
 
+// A delayed call as the game makes it: invoke("Tick", 0) by name (the method looked up then), and
+// its dispatch when due. Both are on the clock.
 void DelayedCallDispatch(benchmark::State& state) {
     engine::testing::World world;
     registerType<Caller>("BenchCaller");
     auto& c = world.create("c").addComponent<Caller>();
     DelayedCalls& calls = world.engine().delayedCalls();
     const int batch = 1000;
-    Name tick("Tick");
     for (auto _ : state) {
-        state.PauseTiming();
         for (int i = 0; i < batch; ++i)
-            calls.schedule(c, tick, 0.0, 0);
-        state.ResumeTiming();
-        calls.runDue(1.0);
+            c.invoke("Tick", 0);
+        calls.runDue(world.engine().time().time() + 1.0);
     }
     state.SetItemsProcessed(state.iterations() * batch);
     state.counters["ns_per_call"] = benchmark::Counter(
@@ -247,14 +253,20 @@ void DelayedCallDispatch(benchmark::State& state) {
 }
 BENCHMARK(DelayedCallDispatch)->Unit(benchmark::kMicrosecond);
 
-// Baseline: calling the same method through a std::function, as a hand-written callback list would.
+// Baseline: queueing the same call as a std::function and running the queue, as a hand-written
+// callback list would.
 void DelayedCallBaselineFunction(benchmark::State& state) {
     engine::testing::World world;
     auto& c = world.create("c").addComponent<Caller>();
-    std::vector<std::function<void()>> queue(1000, [&c] { c.Tick(); });
-    for (auto _ : state)
+    std::vector<std::function<void()>> queue;
+    queue.reserve(1000);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            queue.emplace_back([&c] { c.Tick(); });
         for (auto& f : queue)
             f();
+        queue.clear();
+    }
     state.SetItemsProcessed(state.iterations() * 1000);
     state.counters["ns_per_call"] = benchmark::Counter(
         static_cast<double>(state.iterations() * 1000),

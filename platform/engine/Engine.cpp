@@ -11,7 +11,10 @@
 #include "platform/engine/SceneLoader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
+#include <typeinfo>
 
 namespace engine {
 
@@ -553,49 +556,118 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> scene) {
 
 // ---- the frame ------------------------------------------------------------------------------------
 
+namespace {
+
+// The engine's phases, in the order their profile slots are made.
+enum ProfilePhase : std::size_t {
+    SceneLoadPhase,
+    StartPhase,
+    FixedUpdatePhase,
+    FixedRoutinesPhase,
+    InputPhase,
+    DelayedCallsPhase,
+    UpdatePhase,
+    RoutinesPhase,
+    LateUpdatePhase,
+    GuiPhase,
+    EndOfFramePhase,
+};
+const char* const profilePhaseNames[] = {"scene load", "start",         "fixedUpdate", "fixed-step routines",
+                                         "input",      "delayed calls", "update",      "routines",
+                                         "lateUpdate", "onGUI",         "end of frame"};
+
+std::string subsystemName(const Subsystem& s) {
+    const char* mangled = typeid(s).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return name;
+}
+
+} // namespace
+
+void Engine::setProfiling(bool on) {
+    profiling_ = on;
+    if (!on) return;
+    for (const char* name : profilePhaseNames)
+        profile_.slot(name);
+}
+
+template <class F> void Engine::timed(std::size_t slot, F&& work) {
+    if (!profiling_) {
+        work();
+        return;
+    }
+    const auto started = FrameProfile::Clock::now();
+    work();
+    profile_.add(slot, FrameProfile::Clock::now() - started);
+}
+
+template <class F> void Engine::forEachSubsystem(F&& hook) {
+    if (!profiling_) {
+        for (auto& s : subsystems_)
+            hook(*s);
+        return;
+    }
+    while (subsystemSlots_.size() < subsystems_.size())
+        subsystemSlots_.push_back(profile_.slot(subsystemName(*subsystems_[subsystemSlots_.size()])));
+    for (std::size_t i = 0; i < subsystems_.size(); ++i)
+        timed(subsystemSlots_[i], [&] { hook(*subsystems_[i]); });
+}
+
 void Engine::step(float realDelta) {
+    if (!profiling_) {
+        stepFrame(realDelta);
+        return;
+    }
+    const auto started = FrameProfile::Clock::now();
+    stepFrame(realDelta);
+    profile_.frameDone(FrameProfile::Clock::now() - started);
+}
+
+void Engine::stepFrame(float realDelta) {
     Engine* outer = currentEngine;
     currentEngine = this;
     // 1. Scene loads asked for last frame.
-    applySceneLoad();
-    stepAsyncLoad();
+    timed(SceneLoadPhase, [&] {
+        applySceneLoad();
+        stepAsyncLoad();
+    });
     // 2. Time.
     time_.beginFrame(realDelta);
     // 3. Start.
-    runStartPhase();
+    timed(StartPhase, [&] { runStartPhase(); });
     // 4. Fixed steps.
     while (time_.nextFixedStep()) {
-        runList(FixedList);
-        for (auto& s : subsystems_)
-            s->fixedStep(time_.fixedDeltaTime());
-        routines_->runFixedStep();
+        timed(FixedUpdatePhase, [&] { runList(FixedList); });
+        forEachSubsystem([&](Subsystem& s) { s.fixedStep(time_.fixedDeltaTime()); });
+        timed(FixedRoutinesPhase, [&] { routines_->runFixedStep(); });
     }
     time_.endFixedSteps();
     // 5. Input.
-    input_.beginFrame(time_.unscaledTime());
-    for (auto& s : subsystems_)
-        s->inputReady();
+    timed(InputPhase, [&] { input_.beginFrame(time_.unscaledTime()); });
+    forEachSubsystem([](Subsystem& s) { s.inputReady(); });
     // 6. Delayed calls.
-    delayedCalls_->runDue(time_.time());
+    timed(DelayedCallsPhase, [&] { delayedCalls_->runDue(time_.time()); });
     // 7. Update.
-    runList(UpdateList);
+    timed(UpdatePhase, [&] { runList(UpdateList); });
     // 8. Routines.
-    routines_->runFramePhase();
+    timed(RoutinesPhase, [&] { routines_->runFramePhase(); });
     // 9. Late update and the packages.
-    runList(LateList);
-    for (auto& s : subsystems_)
-        s->lateFrame(time_.deltaTime());
+    timed(LateUpdatePhase, [&] { runList(LateList); });
+    forEachSubsystem([&](Subsystem& s) { s.lateFrame(time_.deltaTime()); });
     // 10. Drawing and the overlay.
-    for (auto& s : subsystems_)
-        s->draw();
-    runList(GuiList);
-    for (auto& s : subsystems_)
-        s->afterGUI();
+    forEachSubsystem([](Subsystem& s) { s.draw(); });
+    timed(GuiPhase, [&] { runList(GuiList); });
+    forEachSubsystem([](Subsystem& s) { s.afterGUI(); });
     // 11. End of frame.
-    routines_->runEndOfFrame();
-    runDelayedDestroys();
-    flushDestroys();
-    if (preferences_->dirty()) preferences_->saveIfDirty();
+    timed(EndOfFramePhase, [&] {
+        routines_->runEndOfFrame();
+        runDelayedDestroys();
+        flushDestroys();
+        if (preferences_->dirty()) preferences_->saveIfDirty();
+    });
     currentEngine = outer;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/ComponentIndex.h"
+#include "platform/engine/FrameProfile.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
@@ -112,6 +113,11 @@ public:
     // The update phase alone, for benchmarks.
     void runUpdatePhaseForBenchmark();
 
+    // While on, every frame is timed phase by phase and subsystem by subsystem (see FrameProfile).
+    void setProfiling(bool on);
+    bool profiling() const { return profiling_; }
+    FrameProfile& profile() { return profile_; }
+
     // Creates an empty scene, makes it active and runs it (tests, tools).
     Scene& createScene(std::string name, int buildIndex = -1);
     // Unloads the active scene and makes `scene` (built but not yet run) active, then runs it.
@@ -164,6 +170,11 @@ private:
     // The last of a behaviour before it is freed: onDestroy, its routines, its place in the lists.
     void retireBehaviour(Behaviour& b);
     void stepAsyncLoad();
+    // Runs `work` and, while profiling, adds its time to `slot`.
+    template <class F> void timed(std::size_t slot, F&& work);
+    void stepFrame(float realDelta);
+    // Calls one hook of every subsystem, each timed on its own while profiling.
+    template <class F> void forEachSubsystem(F&& hook);
 
     EngineSettings settings_;
     // Before the scenes, so that it outlives every component.
@@ -191,6 +202,9 @@ private:
     std::unique_ptr<Scene> templateScene_;
     std::map<std::string, Ref<GameObject>> templates_;
     Engine* previous_ = nullptr;
+    bool profiling_ = false;
+    FrameProfile profile_;
+    std::vector<std::size_t> subsystemSlots_;
 };
 
 // The current engine's services.

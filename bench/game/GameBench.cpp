@@ -1,0 +1,110 @@
+// The whole frame of the game: the gameplay scene loaded from content with one level active and
+// run headless, one benchmark per level, against an empty scene with the same systems in the same
+// run. Each benchmark also reports the split of its frame by the engine's own counters (see
+// engine::FrameProfile), taken over extra frames after the timed ones so that the headline figure
+// is read with the profiler off.
+
+#include "app/RegisterAll.h"
+#include "app/StartUp.h"
+#include "framework/PrefsHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr float frameDelta = 1.0f / 60.0f;
+// Frames played before timing: the scene's start, its first physics steps and the level's opening.
+constexpr int warmUpFrames = 120;
+// Frames profiled after timing, for the split.
+constexpr int profiledFrames = 300;
+
+// The game's log lines would drown the table; errors are counted and shown with each figure.
+long long loggedErrors = 0;
+
+// An engine with every system of the game and preferences in a folder of its own.
+struct GameRun {
+    std::filesystem::path prefs;
+    std::unique_ptr<engine::Engine> engine;
+
+    GameRun() {
+        prefs = std::filesystem::temp_directory_path() / ("sundown-bench-game-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(prefs);
+        app::RunOptions options;
+        options.headless = true;
+        options.preferencesDir = prefs;
+        engine = std::make_unique<engine::Engine>(app::settingsFor(options, false));
+        app::installSystems(*engine, true);
+    }
+    ~GameRun() {
+        engine.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(prefs, ignored);
+    }
+};
+
+void reportSplit(benchmark::State& state, engine::Engine& engine) {
+    engine.profile().clear();
+    engine.setProfiling(true);
+    for (int i = 0; i < profiledFrames; ++i)
+        engine.step(frameDelta);
+    engine.setProfiling(false);
+    const double frames = static_cast<double>(engine.profile().frames());
+    state.counters["errors"] = static_cast<double>(loggedErrors);
+    for (const auto& share : engine.profile().shares())
+        state.counters[share.group + "_us"] = share.seconds * 1e6 / frames;
+}
+
+void runFrames(benchmark::State& state, engine::Engine& engine) {
+    loggedErrors = 0;
+    for (int i = 0; i < warmUpFrames; ++i)
+        engine.step(frameDelta);
+    for (auto _ : state)
+        engine.step(frameDelta);
+    reportSplit(state, engine);
+}
+
+void BM_EmptySceneFrame(benchmark::State& state) {
+    GameRun run;
+    run.engine->createScene("Empty");
+    runFrames(state, *run.engine);
+}
+BENCHMARK(BM_EmptySceneFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    GameRun run;
+    app::RunOptions options;
+    options.scene = "GamePlayScene";
+    std::string scene;
+    if (app::prepareStart(*run.engine, options, scene) != 0) {
+        state.SkipWithError("the gameplay scene cannot be started");
+        return;
+    }
+    PrefsHandler::GetInstance().CURRENT_LEVEL_NO(level);
+    run.engine->scenes().loadScene(scene);
+    runFrames(state, *run.engine);
+    state.SetLabel("Level_" + std::string(level < 9 ? "0" : "") + std::to_string(level + 1));
+}
+BENCHMARK(BM_LevelFrame)->DenseRange(0, 9)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::registerAllTypes();
+    engine::Log::addSink([](const engine::LogEntry& e) {
+        if (e.level == engine::LogLevel::Error) ++loggedErrors;
+    });
+    engine::Log::setQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
