@@ -1,14 +1,21 @@
 #include "actors/RegisterActorsTypes.h"
 
 #include "actors/CurrentWeaponUI.h"
+#include "actors/DestroyHorses.h"
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/HingeTest.h"
+#include "actors/HorseEnemyController.h"
+#include "actors/HorseEnemyHealthHandler.h"
+#include "actors/HorseEnemyShooting.h"
+#include "actors/HorseLockOnTarget.h"
 #include "actors/HouseDamageBar.h"
 #include "actors/Lightflicker.h"
+#include "actors/LockOnTarget.h"
 #include "actors/NoCollidersBehavior.h"
 #include "actors/OnEvent.h"
 #include "actors/PathWay.h"
+#include "actors/PlayerLockOnTarget.h"
 #include "actors/RootMotionBehaviour.h"
 #include "actors/TimeControl.h"
 #include "actors/TrainManager.h"
@@ -18,6 +25,7 @@
 #include "actors/WheelRotation.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
+#include "actors/vEnemyLockSensor.h"
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/anim/StateBehaviour.h"
 #include "platform/audio/AudioTypes.h"
@@ -26,6 +34,7 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
+#include "shooter/RegisterShooterTypes.h"
 
 void registerActorsTypes() {
     physics::registerPhysicsTypes();
@@ -33,6 +42,7 @@ void registerActorsTypes() {
     render::registerRenderTypes();
     ui::registerUiTypes();
     fpkit::registerFpkitTypes();
+    registerShooterTypes();
     timecontrol::registerTimeControlTypes();
     anim::registerAnimTypes();
 
@@ -48,6 +58,15 @@ void registerActorsTypes() {
     engine::registerType<HouseDamageBar>("HouseDamageBar");
     engine::registerType<Lightflicker>("Lightflicker");
     engine::registerType<HingeTest>("HingeTest");
+
+    engine::registerType<LockOnTarget>("LockOnTarget");
+    engine::registerType<vEnemyLockSensor>("vEnemyLockSensor");
+    engine::registerType<PlayerLockOnTarget>("PlayerLockOnTarget");
+    engine::registerType<HorseLockOnTarget>("HorseLockOnTarget");
+    engine::registerType<HorseEnemyController>("HorseEnemyController");
+    engine::registerType<HorseEnemyShooting>("HorseEnemyShooting");
+    engine::registerType<HorseEnemyHealthHandler>("HorseEnemyHealthHandler");
+    engine::registerType<DestroyHorses>("DestroyHorses");
     engine::registerType<UIMountScript>("UIMountScript");
     engine::registerType<CurrentWeaponUI>("CurrentWeaponUI");
     engine::registerType<EdgeClimbTriggerActivate>("EdgeClimbTriggerActivate");
