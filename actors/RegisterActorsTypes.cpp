@@ -1,9 +1,13 @@
 #include "actors/RegisterActorsTypes.h"
 
+#include "actors/BankEnemyHandler.h"
 #include "actors/CurrentWeaponUI.h"
 #include "actors/DestroyHorses.h"
+#include "actors/DissolveOnDeath.h"
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
+#include "actors/EnemyDeathManager.h"
+#include "actors/GorillaController.h"
 #include "actors/HingeTest.h"
 #include "actors/HorseEnemyController.h"
 #include "actors/HorseEnemyHealthHandler.h"
@@ -14,6 +18,7 @@
 #include "actors/LockOnTarget.h"
 #include "actors/NoCollidersBehavior.h"
 #include "actors/OnEvent.h"
+#include "actors/OutlineOnHit.h"
 #include "actors/PathWay.h"
 #include "actors/PlayerLockOnTarget.h"
 #include "actors/RootMotionBehaviour.h"
@@ -23,12 +28,14 @@
 #include "actors/TrainWayPointFollow.h"
 #include "actors/UIMountScript.h"
 #include "actors/WheelRotation.h"
+#include "actors/civillian.h"
 #include "actors/dynamite.h"
 #include "actors/houseDamage.h"
 #include "actors/vEnemyLockSensor.h"
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/anim/StateBehaviour.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/packages/character/RegisterCharacterTypes.h"
 #include "platform/packages/fpkit/RegisterFpkitTypes.h"
 #include "platform/packages/timecontrol/RegisterTimeControlTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -45,6 +52,20 @@ void registerActorsTypes() {
     registerShooterTypes();
     timecontrol::registerTimeControlTypes();
     anim::registerAnimTypes();
+    character::registerCharacterTypes();
+
+    engine::registerType<EnemyDeathManager>("EnemyDeathManager");
+    engine::registerType<DissolveOnDeath>("DissolveOnDeath");
+    engine::registerType<OutlineOnHit>("OutlineOnHit");
+    engine::registerType<BankEnemyHandler>("BankEnemyHandler");
+    engine::registerEnum<civillian::CivillianType>("CivillianType",
+                                                   {{"sweep", civillian::CivillianType::sweep},
+                                                    {"guard", civillian::CivillianType::guard},
+                                                    {"sitTalk", civillian::CivillianType::sitTalk},
+                                                    {"talk", civillian::CivillianType::talk},
+                                                    {"blackSmith", civillian::CivillianType::blackSmith}});
+    engine::registerType<civillian>("civillian");
+    engine::registerType<GorillaController>("GorillaController");
 
     anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
     anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");
