@@ -17,6 +17,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/World.h"
+#include "platform/mesh/MeshLibrary.h"
 #include "platform/nav/NavBakeFile.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -24,10 +25,12 @@
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/ads/Network.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -166,6 +169,29 @@ void animationController(std::string_view input) {
     (void)anim::AnimationLibrary::current().addController("Fuzz", input, error);
 }
 
+void mesh(std::string_view input) {
+    engine::testing::World world(scratchContent());
+    writeScratch("content/meshes/Fuzz.json", input);
+    mesh::MeshLibrary::clear(); // the library keeps what it built by folder and name
+    if (auto built = mesh::MeshLibrary::get("Fuzz"))
+        for (std::uint32_t index : built->indices)
+            if (index >= built->positions.size()) std::abort();
+    mesh::MeshLibrary::clear();
+}
+
+void heightmap(std::string_view input) {
+    engine::testing::World world(scratchContent());
+    writeScratch("content/terrain/Fuzz.png", input);
+    engine::GameObject& ground = world.create("Ground");
+    ground.setActive(false); // built here, by hand, without a collider
+    terrain::Terrain& land = ground.addComponent<terrain::Terrain>();
+    land.resolution = 33;
+    land.collider = false;
+    land.heightmap = "Fuzz";
+    land.rebuild();
+    if (!std::isfinite(land.heightAt(10, -20))) std::abort();
+}
+
 void wav(std::string_view input) {
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
     audio::WavReadResult result = audio::WavFile::parse(bytes, "Fuzz");
@@ -191,6 +217,8 @@ const std::vector<Target>& targets() {
         {"soundlist", soundList, {"resources/SoundHandler.json"}},
         {"clip", animationClip, {"animations/*.json"}},
         {"controller", animationController, {"animators/*.json"}},
+        {"mesh", mesh, {"meshes/*.json"}},
+        {"heightmap", heightmap, {"terrain/*.png"}},
         {"wav", wav, {"sounds/Button.wav", "sounds/BowDraw.wav"}},
         {"navbake", navBake, {"scenes/*.nav"}},
     };
