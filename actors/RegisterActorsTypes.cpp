@@ -4,6 +4,7 @@
 #include "actors/CurrentWeaponUI.h"
 #include "actors/DestroyHorses.h"
 #include "actors/DissolveOnDeath.h"
+#include "actors/Dummhy.h"
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/EnemyDeathManager.h"
@@ -66,6 +67,7 @@ void registerActorsTypes() {
                                                     {"blackSmith", civillian::CivillianType::blackSmith}});
     engine::registerType<civillian>("civillian");
     engine::registerType<GorillaController>("GorillaController");
+    engine::registerType<Dummhy>("Dummhy");
 
     anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
     anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");

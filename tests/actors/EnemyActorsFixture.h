@@ -35,7 +35,7 @@ protected:
         for (const char* b : {"Death1", "Attacking", "Run", "Walk", "Fight", "sweep", "guard", "sitTalk",
                               "talk", "blackSmith"})
             params += std::string(R"({ "name": ")") + b + R"(", "type": "bool" },)";
-        for (const char* tr : {"Death", "Hit", "hit"})
+        for (const char* tr : {"Death", "Hit", "hit", "Whistle"})
             params += std::string(R"({ "name": ")") + tr + R"(", "type": "trigger" },)";
         params.pop_back();
         std::string error;

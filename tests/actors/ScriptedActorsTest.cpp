@@ -1,8 +1,11 @@
 #include "EnemyActorsFixture.h"
 #include "actors/BankEnemyHandler.h"
+#include "actors/Dummhy.h"
 #include "actors/GorillaController.h"
 #include "actors/civillian.h"
+#include "framework/GameConstants.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/packages/horse/HorseAIFollower.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -120,6 +123,38 @@ TEST_F(ScriptedActors, AGorillaWalksAfterItsDelayAndFightsInADialogueZone) {
         EXPECT_TRUE(a.getBool("Fight"));
         EXPECT_EQ(agent.destination(), engine::Vector3(8, 0, -6)) << "the destination stands";
     }
+}
+
+TEST_F(ScriptedActors, TheWhistleCallsTheHorseEvenWhenItAlreadyFollowsAndTheAimToggleFlips) {
+    auto& rider = at("Cowboy", {0, 0, 0});
+    auto& a = animator(rider);
+    auto& shooter = rider.addComponent<character::ShooterManager>();
+    auto& horse = at("Horse", {5, 0, 0});
+    auto& follower = horse.addComponent<horse::HorseAIFollower>();
+    GameConstants::CURRENT_PLAYER = &rider;
+    GameConstants::CURRENT_PLAYER_HORSE = &horse;
+    auto& controls = at("Controls", {0, 0, 0}).addComponent<Dummhy>();
+    controls.shooterManager = &shooter;
+    controls.audioSource = &controls.gameObject().addComponent<audio::AudioSource>();
+    controls.audioSource->playOnAwake = false;
+    controls.call = audio::AudioClip::fromFloats("Whistle", 8000, 1, std::vector<float>(800, 0.1f));
+    world.step(0.02f);
+    sounds();
+    for (bool followingAlready : {false, true}) {
+        follower.setEnabled(followingAlready);
+        a.resetTrigger("Whistle");
+        controls.CallHorse();
+        EXPECT_EQ(sounds(), std::vector<std::string>{"Whistle"}) << followingAlready;
+        EXPECT_TRUE(a.getTrigger("Whistle"));
+        EXPECT_TRUE(follower.enabled());
+    }
+    const bool before = shooter.alwaysAiming;
+    controls.AimWeapon();
+    EXPECT_NE(shooter.alwaysAiming, before);
+    controls.AimWeapon();
+    EXPECT_EQ(shooter.alwaysAiming, before);
+    GameConstants::CURRENT_PLAYER.reset();
+    GameConstants::CURRENT_PLAYER_HORSE.reset();
 }
 
 } // namespace
