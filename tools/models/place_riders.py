@@ -110,7 +110,7 @@ def hud():
          "shootButton": "Canvas/GamePlayUIPanel/Hud/ShootButton", "mountButton": "Canvas/GamePlayUIPanel/Hud/MountButton",
          "mountButtonLabel": "Canvas/GamePlayUIPanel/Hud/MountButton/Label"},
     ], children=[
-        obj("HealthBar", components=[rect([0, 0], [24, 84], [bar_w, 30], [0, 0])], children=[
+        obj("HealthBar", components=[rect([0, 1], [24, -76], [bar_w, 30], [0, 1])], children=[
             obj("Back", components=[{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [6, 6]},
                                     image([0.2, 0.1, 0.06, 0.9], 8)]),
             obj("Fill", components=[{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -118,7 +118,7 @@ def hud():
             obj("Value", components=[{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                                      text("20", 22)]),
         ]),
-        obj("Ammo", components=[rect([0, 0], [24, 124], [200, 40], [0, 0]),
+        obj("Ammo", components=[rect([0, 1], [24, -24], [200, 40], [0, 1]),
                                 text("6 / 48", 30, align="MiddleLeft")]),
         obj("Crosshair", active=False, components=[rect([0.5, 0.5], [0, 0], [36, 36], [0.5, 0.5])], children=[
             obj("H", components=[rect([0.5, 0.5], [0, 0], [36, 3], [0.5, 0.5]), image([1, 0.95, 0.85, 0.9])]),
