@@ -19,6 +19,7 @@
 #include "platform/engine/testing/World.h"
 #include "platform/mesh/MeshLibrary.h"
 #include "platform/nav/NavBakeFile.h"
+#include "platform/packages/richtext/LinkMarkup.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/Material.h"
@@ -192,6 +193,15 @@ void heightmap(std::string_view input) {
     if (!std::isfinite(land.heightAt(10, -20))) std::abort();
 }
 
+void linkMarkup(std::string_view input) {
+    richtext::LinkMarkup markup;
+    std::string error;
+    const bool parsed = richtext::LinkMarkup::parse(input, markup, error);
+    if (!parsed && markup.shown != input) std::abort(); // refused text is shown as written
+    for (const richtext::LinkSpan& link : markup.links)
+        if (link.begin > link.end || link.end > markup.shown.size()) std::abort();
+}
+
 void wav(std::string_view input) {
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
     audio::WavReadResult result = audio::WavFile::parse(bytes, "Fuzz");
@@ -219,6 +229,7 @@ const std::vector<Target>& targets() {
         {"controller", animationController, {"animators/*.json"}},
         {"mesh", mesh, {"meshes/*.json"}},
         {"heightmap", heightmap, {"terrain/*.png"}},
+        {"linkmarkup", linkMarkup, {}},
         {"wav", wav, {"sounds/Button.wav", "sounds/BowDraw.wav"}},
         {"navbake", navBake, {"scenes/*.nav"}},
     };
