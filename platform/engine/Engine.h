@@ -139,8 +139,10 @@ private:
         Behaviour* behaviour;
         ObjectRegistry::Handle handle;
     };
+    // The frame loop reads one pointer per behaviour; the order the list is kept in is read from the
+    // behaviours when it is sorted.
     struct CallbackList {
-        std::vector<Entry> entries;
+        std::vector<Behaviour*> entries;
         std::size_t holes = 0;
         bool unsorted = false;
     };
@@ -162,7 +164,10 @@ private:
     void listAdd(ListKind kind, Behaviour& b);
     void listRemove(ListKind kind, Behaviour& b);
     void tidy(CallbackList& list, ListKind kind);
+    // The per-frame lists' order: execution order, then class, then creation.
+    static bool listedBefore(const Behaviour& a, const Behaviour& b);
     void runList(ListKind kind);
+    template <class F> void runEntries(CallbackList& list, F call);
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void queueStart(Behaviour& b);
