@@ -31,14 +31,8 @@ template <class E> bool listOrder(const E& a, const E& b) {
 
 } // namespace
 
-bool Engine::listedBefore(const Behaviour& a, const Behaviour& b) {
-    struct Key {
-        int order;
-        std::uint32_t rank;
-        std::uint64_t serial;
-    };
-    return listOrder(Key{a.type().executionOrder(), a.type().rank(), a.serial_},
-                     Key{b.type().executionOrder(), b.type().rank(), b.serial_});
+Engine::ListKey Engine::listKey(const Behaviour& b) {
+    return {b.type().executionOrder(), b.type().rank(), b.serial_};
 }
 
 struct Engine::AsyncLoad {
@@ -255,7 +249,9 @@ void Engine::addToLists(Behaviour& b) {
 
 void Engine::listAdd(ListKind kind, Behaviour& b) {
     CallbackList& list = lists_[kind];
-    if (!list.entries.empty() && listedBefore(b, *list.entries.back())) list.unsorted = true;
+    const ListKey key = listKey(b);
+    if (!list.entries.empty() && listOrder(key, list.last)) list.unsorted = true;
+    list.last = key;
     b.listSlot_[kind] = static_cast<int>(list.entries.size());
     list.entries.push_back(&b);
 }
@@ -274,10 +270,12 @@ void Engine::tidy(CallbackList& list, ListKind kind) {
     auto& v = list.entries;
     v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
     if (list.unsorted)
-        std::stable_sort(v.begin(), v.end(),
-                         [](const Behaviour* a, const Behaviour* b) { return listedBefore(*a, *b); });
+        std::stable_sort(v.begin(), v.end(), [](const Behaviour* a, const Behaviour* b) {
+            return listOrder(listKey(*a), listKey(*b));
+        });
     for (std::size_t i = 0; i < v.size(); ++i)
         v[i]->listSlot_[kind] = static_cast<int>(i);
+    if (!v.empty()) list.last = listKey(*v.back());
     list.holes = 0;
     list.unsorted = false;
 }
