@@ -66,6 +66,9 @@
 #ifdef HAVE_SUNDOWN_ACTORS
 #include "actors/RegisterActorsTypes.h"
 #endif
+#ifdef HAVE_SUNDOWN_SHOOTER
+#include "shooter/RegisterShooterTypes.h"
+#endif
 #ifdef HAVE_SUNDOWN_FPWEAPONS
 #include "fpweapons/RegisterFpweaponsTypes.h"
 #endif
@@ -127,6 +130,9 @@ void registerAllTypes() {
 #endif
 #ifdef HAVE_SUNDOWN_CINEMATICS
     registerCinematicsTypes();
+#endif
+#ifdef HAVE_SUNDOWN_SHOOTER
+    registerShooterTypes();
 #endif
 #ifdef HAVE_SUNDOWN_ACTORS
     registerActorsTypes();

@@ -8,10 +8,14 @@ namespace engine {
 class GameObject;
 }
 class ClipTimer;
+namespace anim {
+class ClipPlayer;
+}
 
 // The clip player of a weapon, the melee hand or the thrower, as the kit uses it: play a named clip,
 // cross-fade to one, whether any clip plays, the default clip, clip lengths and speed. The one place
-// the kit meets a clip player.
+// the kit meets a clip player: the object's animation clip player, or, on an object without one, its
+// clip timer (named lengths only, for objects whose clips are pure timing).
 class WeaponClips {
 public:
     WeaponClips() = default;
@@ -32,5 +36,6 @@ public:
     void playDefault();
 
 private:
+    engine::Ref<anim::ClipPlayer> player_;
     engine::Ref<ClipTimer> timer_;
 };

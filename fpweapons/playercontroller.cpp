@@ -17,6 +17,7 @@
 
 void playercontroller::describe(engine::TypeBuilder<playercontroller>& t) {
     t.field("respondstoInput", &playercontroller::respondstoInput)
+        .field("runButton", &playercontroller::runButton)
         .field("mycamera", &playercontroller::mycamera)
         .field("recoilCamera", &playercontroller::recoilCamera)
         .field("weaponroot", &playercontroller::weaponroot)
@@ -196,7 +197,7 @@ void playercontroller::update() {
             nextjump = static_cast<float>(now + jumpinterval);
             if (myAudioSource) myAudioSource->pause();
         }
-        running = input.getButton("Fire2") && canrun && canrun2 && localvelocity.z > 0.5f;
+        running = input.getButton(runButton) && canrun && canrun2 && localvelocity.z > 0.5f;
         speed = running ? runspeed : crouching ? crouchspeed : normalspeed;
         if (respondstoInput) {
             targetVelocity *= speed;

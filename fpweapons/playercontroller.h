@@ -12,6 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <vector>
 
 namespace physics {
@@ -28,6 +29,9 @@ class weaponselector;
 class playercontroller : public engine::Behaviour {
 public:
     bool respondstoInput = true;
+    // The button held to run. The window gives the right mouse button to both "Fire2" and "Aim", so a
+    // scene whose weapons aim with it runs on another button ("Sprint").
+    std::string runButton = "Fire2";
     // Links.
     engine::Ref<engine::Transform> mycamera;
     engine::Ref<engine::GameObject> recoilCamera;

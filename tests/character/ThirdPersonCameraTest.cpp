@@ -1,6 +1,7 @@
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/engine/testing/World.h"
 #include "platform/packages/character/RegisterCharacterTypes.h"
+#include "platform/packages/character/ThirdPersonAnimator.h"
 #include "platform/packages/character/ThirdPersonInput.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ protected:
         camera->states = {character::CameraState{}, character::CameraState{.Name = "Aim", .distance = 2}};
         rider = &world.create("Rider");
         rider->transform().setPosition({5, 0, 5});
+        motor = &rider->addComponent<character::ThirdPersonAnimator>();
         input = &rider->addComponent<ThirdPersonInput>();
     }
     float distanceFromPivot() {
@@ -29,6 +31,7 @@ protected:
     ThirdPersonCamera* camera = nullptr;
     engine::GameObject* rider = nullptr;
     ThirdPersonInput* input = nullptr;
+    character::ThirdPersonAnimator* motor = nullptr;
 };
 
 TEST_F(Camera, FollowsTheEnabledCharacterAtTheStatesDistance) {
@@ -78,7 +81,7 @@ TEST_F(Camera, TheCharacterWalksRelativeToTheCameraAndHandsTriggersToTheGame) {
     const engine::Vector3 from = rider->transform().position();
     world.runFor(1.0f);
     const engine::Vector3 moved = rider->transform().position() - from;
-    EXPECT_NEAR(moved.x, input->moveSpeed, 0.2f);
+    EXPECT_NEAR(moved.x, motor->runningSpeed, 0.2f);
     EXPECT_NEAR(moved.z, 0, 0.2f);
 
     std::vector<std::string> entered;

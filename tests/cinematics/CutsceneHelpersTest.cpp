@@ -3,7 +3,9 @@
 #include "cinematics/RegisterCinematicsTypes.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/anim/RegisterAnimTypes.h"
 #include "platform/engine/testing/World.h"
+#include "platform/render/RegisterRenderTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +158,40 @@ TEST_F(CutsceneHelpers, TheCameraTakesTheFirstTargetsLocalValuesAsWorldValues) {
     EXPECT_NEAR(glm::length(cam.transform().position() - engine::Vector3(100, 5, 0)), 0, 1e-4f);
     EXPECT_NEAR(engine::math::angle(cam.transform().rotation(), held.transform().rotation()), 0, 1e-3f);
     p.SetPosition(nullptr);
+}
+
+// The town's stock figure, as a cutscene uses it: bools set through its CutsceneActivity walk it
+// forward on the walk clip's root motion and start the talking gestures.
+TEST_F(CutsceneHelpers, TheTownsmanWalksOnItsRootMotionAndGesturesWhileTalking) {
+    render::registerRenderTypes();
+    anim::registerAnimTypes();
+    std::string errors;
+    ASSERT_TRUE(world.loadScene(R"({ "format": 1, "objects": [ { "template": "Townsman", "name": "Townsman",
+        "rotation": [0, 90, 0], "components": [ { "type": "CutsceneActivity", "Animation_Name": ["Idle"] } ] } ] })",
+                                &errors))
+        << errors;
+    engine::GameObject* townsman = engine::GameObject::find("Townsman");
+    ASSERT_TRUE(townsman);
+    auto* activity = townsman->getComponent<CutsceneActivity>();
+    auto* figure = townsman->getComponent<anim::AnimationController>();
+    ASSERT_TRUE(activity && figure);
+    EXPECT_EQ(figure->missingParts(), 0);
+    world.steps(30, 1.0f / 60);
+    EXPECT_NEAR(townsman->transform().position().x, 0, 1e-4f) << "standing still";
+
+    activity->SetBool("Walking");
+    activity->SetBool("Talk");
+    world.steps(60, 1.0f / 60);
+    EXPECT_TRUE(figure->currentStateInfo(0).isTag("Moving"));
+    EXPECT_TRUE(figure->currentStateInfo(1).isName("Talk"));
+    const engine::Vector3 walked = townsman->transform().position();
+    EXPECT_GT(walked.x, 1.0f) << "along its facing";
+    EXPECT_NEAR(walked.z, 0, 1e-3f);
+
+    activity->ResetBool("Walking");
+    world.steps(30, 1.0f / 60);
+    const float stopped = townsman->transform().position().x;
+    world.steps(30, 1.0f / 60);
+    EXPECT_NEAR(townsman->transform().position().x, stopped, 1e-4f);
+    EXPECT_TRUE(figure->currentStateInfo(0).isName("Idle"));
 }

@@ -20,6 +20,7 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ protected:
         physics::install(world.engine());
         nav::install(world.engine());
         audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
+        ui::install(world.engine());
     }
     void load(int levelNumber, int playerIndex) {
         world.preferences().setInt("CurrentLevelNo", levelNumber);
@@ -52,6 +54,13 @@ protected:
         auto text = world.engine().assets().readText("scenes/GamePlayScene.json", error);
         ASSERT_TRUE(text) << error;
         ASSERT_TRUE(world.loadScene(*text, &error, "GamePlayScene")) << error;
+        world.step(0.02f);
+    }
+    // A tap anywhere closes the objective panel.
+    void tap() {
+        world.input().setMouseButton(0, true);
+        world.step(0.02f);
+        world.input().setMouseButton(0, false);
         world.step(0.02f);
     }
     engine::GameObject& find(const std::string& path) {
@@ -143,6 +152,66 @@ TEST_F(GamePlaySceneContent, WalkingIntoTheBattleTriggerSendsTheAIHorsesAtThePla
     world.steps(5, 0.02f);
     EXPECT_FALSE(volume.activeSelf());
     EXPECT_EQ(follower->GetTarget(), &player.transform());
+}
+
+// A new player sees the first level's tutorial once: it starts when the objective is closed, holds
+// the game on its greeting until "GOT IT", asks for a look around, then for a ride to the flag.
+TEST_F(GamePlaySceneContent, TheFirstLevelsTutorialRunsOnceFromTheObjectiveToTheFlag) {
+    load(0, 0);
+    engine::GameObject& tutorial = find("Levels/Level_01/Tutorial");
+    engine::GameObject& dialog = find("Canvas/TutorialUI/Dialog");
+    EXPECT_FALSE(tutorial.activeInHierarchy()) << "not while the objective is up";
+    tap();
+    ASSERT_TRUE(tutorial.activeInHierarchy());
+
+    world.runFor(1.2f, 0.05f);
+    ASSERT_TRUE(dialog.activeSelf());
+    EXPECT_EQ(world.time().timeScale(), 0) << "the greeting holds the game";
+    world.input().pressByPath("Canvas/TutorialUI/Dialog/GotItButton");
+    world.steps(2, 0.05f);
+    EXPECT_EQ(world.time().timeScale(), 1);
+
+    world.runFor(1.0f, 0.05f);
+    EXPECT_TRUE(find("Canvas/TutorialUI/LookHint").activeSelf());
+    world.input().setAxis("Mouse X", 0.4f);
+    world.input().setAxis("Mouse Y", 0.1f);
+    world.runFor(2.2f, 0.05f);
+    world.input().setAxis("Mouse X", 0);
+    world.input().setAxis("Mouse Y", 0);
+    EXPECT_FALSE(find("Canvas/TutorialUI/LookHint").activeSelf());
+
+    world.runFor(1.0f, 0.05f);
+    engine::GameObject& flag = find("Levels/Level_01/Tutorial/Flag");
+    ASSERT_TRUE(flag.activeSelf());
+    world.input().setAxis("Horizontal", 0.5f);
+    world.input().setAxis("Vertical", 1);
+    world.runFor(1.2f, 0.05f);
+    world.input().setAxis("Horizontal", 0);
+    world.input().setAxis("Vertical", 0);
+    EXPECT_FALSE(world.preferences().hasKey("TutorialLevelPlayed")) << "steered, but not yet at the flag";
+    // The rider reaches the flag.
+    find("Players/Cowboy").transform().setPosition(flag.transform().position());
+    world.steps(5, 0.02f);
+    EXPECT_FALSE(flag.activeSelf());
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_TRUE(world.preferences().hasKey("TutorialLevelPlayed"));
+}
+
+TEST_F(GamePlaySceneContent, TheTutorialStaysAwayOnceSeen) {
+    world.preferences().setInt("TutorialLevelPlayed", 1);
+    load(0, 0);
+    tap();
+    world.runFor(2, 0.05f);
+    EXPECT_FALSE(find("Canvas/TutorialUI/Dialog").activeSelf());
+    EXPECT_EQ(world.time().timeScale(), 1);
+}
+
+TEST_F(GamePlaySceneContent, OtherLevelsHaveNoTutorial) {
+    load(3, 0);
+    tap();
+    world.runFor(2, 0.05f);
+    EXPECT_FALSE(find("Canvas/TutorialUI/Dialog").activeSelf());
+    EXPECT_FALSE(world.preferences().hasKey("TutorialLevelPlayed"));
 }
 
 } // namespace

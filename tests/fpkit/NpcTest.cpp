@@ -153,6 +153,20 @@ TEST_F(NpcTest, AssignAITargetMakesThePlacementsObjectTheTarget) {
     EXPECT_EQ(ai->state(), NpcState::Idle);
 }
 
+TEST_F(NpcTest, WithNoTargetATaggedNpcTakesTheActivePlayerAsTargetAndTargetToDamage) {
+    ai->target.reset();
+    ai->targetToDamage.reset();
+    ai->targetTag = "Player";
+    auto& benched = world.create("BenchedPlayer");
+    benched.setTag("Player");
+    benched.setActive(false);
+    world.runFor(0.1f);
+    EXPECT_EQ(ai->target.get(), player) << "the inactive one is passed over";
+    EXPECT_EQ(ai->targetToDamage.get(), player);
+    world.runFor(1.5f);
+    EXPECT_EQ(ai->state(), NpcState::Attacking);
+}
+
 TEST_F(NpcTest, OnDieIsRaisedOnceBeforeTheDeathHandling) {
     std::vector<std::string> seen;
     hitPoints->onDie.addListener([&] {

@@ -9,6 +9,10 @@
 #include "fpweapons/longRifle.h"
 #include "fpweapons/revolver.h"
 #include "fpweapons/sharpsShooter.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/anim/RegisterAnimTypes.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -516,6 +520,48 @@ TEST_F(Weapons, AimingNarrowsBothFieldsOfViewAndTheSpread) {
     seconds(3);
     EXPECT_NEAR(render::Camera::main()->fieldOfView, 65, 0.5);
     EXPECT_FLOAT_EQ(firer->inaccuracy, 0.08f);
+}
+
+} // namespace
+
+namespace {
+
+class RealClips : public Weapons {};
+
+TEST_F(RealClips, OnTheAnimationClipPlayerTheFireClipAtItsSpeedSetsTheRateOfFireAndMovesTheParts) {
+    anim::registerAnimTypes();
+    anim::install(w.engine());
+    auto kickClip = std::make_shared<anim::AnimationClip>("TestKick");
+    kickClip->position("Model", {{0, {0, 0, 0}}, {0.1f, {0, 0, -0.05f}}, {0.55f, {0, 0, 0}}});
+    kickClip->finish();
+    engine::GameObject& g = w.create("Revolver", view);
+    w.create("Model", &g);
+    auto& player = g.addComponent<anim::ClipPlayer>();
+    player.playAutomatically = false;
+    player.addClip(kickClip);
+    auto& gun = g.addComponent<revolver>();
+    gun.rayfirer = firerObject;
+    gun.player = this->player;
+    gun.recoilCamera = view;
+    gun.fireAnim = "TestKick";
+    gun.fireAnimSpeed = 1.1f;
+    gun.currentammo = 6;
+    inventory->weapons.emplace_back(&g);
+    wake();
+    hold("Fire1");
+    std::vector<double> shots;
+    int last = gun.currentammo;
+    float deepest = 0;
+    for (int i = 0; i < 100; ++i) {
+        steps(1);
+        deepest = std::min(deepest, g.transform().find("Model")->localPosition().z);
+        if (gun.currentammo != last) shots.push_back(w.time().time());
+        last = gun.currentammo;
+    }
+    ASSERT_GE(shots.size(), 3u);
+    for (std::size_t i = 1; i < shots.size(); ++i)
+        EXPECT_NEAR(shots[i] - shots[i - 1], 0.55 / 1.1, 0.045) << "one shot per fire clip at its speed";
+    EXPECT_LT(deepest, -0.03f) << "the clip moves the model";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/packages/horse/Animal.h"
 #include "platform/packages/horse/HorseManualInput.h"
 #include "platform/packages/horse/RegisterHorseTypes.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -19,7 +20,8 @@ const char* field = R"({ "format": 1, "objects": [
     { "name": "Post", "position": [12, 0, 9] },
     { "name": "Horse", "components": [ { "type": "NavMeshAgent", "speed": 8, "acceleration": 20 },
                                        { "type": "HorseAIFollower", "target": "Post", "followDistance": 2 },
-                                       { "type": "HorseManualInput", "enabled": false } ] } ] })";
+                                       { "type": "HorseManualInput", "enabled": false },
+                                       { "type": "Animal" } ] } ] })";
 
 class HorseFollower : public ::testing::Test {
 protected:
@@ -87,21 +89,40 @@ TEST_F(HorseFollower, EnableHooksRunOnEveryFollowersEnableAndDisable) {
     EXPECT_EQ(calls, (std::vector<std::string>{"off Horse", "on Horse", "off Horse"}));
 }
 
-TEST_F(HorseFollower, ManualInputGallopsAndTurnsOnlyWhileEnabled) {
+TEST_F(HorseFollower, ManualInputRidesAtTheGaitOfTheReinsOnlyWhileEnabled) {
     find("Horse").getComponent<horse::HorseAIFollower>()->setEnabled(false);
     find("Horse").getComponent<nav::NavMeshAgent>()->setEnabled(false);
     auto& manual = *find("Horse").getComponent<horse::HorseManualInput>();
+    auto& animal = *find("Horse").getComponent<horse::Animal>();
     world.input().setAxis("Vertical", 1);
     world.runFor(1.0f, 0.05f);
     EXPECT_NEAR(glm::length(find("Horse").transform().position()), 0, 1e-4);
 
     manual.setEnabled(true);
-    world.runFor(1.0f, 0.05f);
-    EXPECT_NEAR(find("Horse").transform().position().z, manual.gallopSpeed, 0.5f);
+    struct Case {
+        float forward;
+        bool sprint;
+        const char* gait;
+    };
+    for (const Case c :
+         {Case{0.4f, false, "Trot"}, Case{1.0f, false, "Canter"}, Case{1.0f, true, "Gallop"}}) {
+        world.input().setAxis("Vertical", c.forward);
+        world.input().setButton("Sprint", c.sprint);
+        world.runFor(3.0f, 0.05f);
+        ASSERT_GE(animal.currentGait(), 0) << c.gait;
+        EXPECT_EQ(animal.gaits[static_cast<std::size_t>(animal.currentGait())].Name, c.gait);
+        EXPECT_NEAR(animal.currentSpeed(), animal.gait(animal.currentGait())->speed, 0.05f) << c.gait;
+    }
+    EXPECT_GT(find("Horse").transform().position().z, 15.0f);
+
+    world.input().setButton("Sprint", false);
     world.input().setAxis("Vertical", 0);
     world.input().setAxis("Horizontal", 1);
-    world.runFor(0.5f, 0.05f);
-    EXPECT_NEAR(find("Horse").transform().eulerAngles().y, manual.turnSpeed * 0.5f, 3.0f);
+    world.runFor(4.0f, 0.05f);
+    EXPECT_EQ(animal.currentGait(), -1);
+    EXPECT_GT(find("Horse").transform().eulerAngles().y, 30.0f);
+    manual.setEnabled(false);
+    EXPECT_EQ(animal.currentSpeed(), 0.0f);
 }
 
 } // namespace

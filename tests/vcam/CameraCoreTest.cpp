@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using vcam::CameraCore;
@@ -15,11 +17,12 @@ using vcam::VirtualCamera;
 // A blend whose answers the test sets.
 struct ScriptedBlend final : vcam::BlendProvider {
     engine::Vector3 position{0};
+    engine::Quaternion orientation{1, 0, 0, 0};
     vcam::Lens givenLens{30, 1, 50};
     bool complete = false;
     int advances = 0;
     engine::Vector3 blendPosition() const override { return position; }
-    engine::Quaternion blendOrientation() const override { return {1, 0, 0, 0}; }
+    engine::Quaternion blendOrientation() const override { return orientation; }
     vcam::Lens lens() const override { return givenLens; }
     float fromToWeight() const override { return 0.5f; }
     bool isComplete() const override { return complete; }
@@ -154,6 +157,59 @@ TEST_F(Core, AProviderDecidesTheViewUntilItIsComplete) {
     world.step();
     EXPECT_EQ(core->provider(), nullptr);
     EXPECT_EQ(output(), engine::Vector3(10, 0, 0));
+}
+
+// How far the output's picture is rolled: the height of its right-hand side.
+float roll(const render::Camera& camera) {
+    return (camera.transform().rotation() * engine::Vector3(1, 0, 0)).y;
+}
+
+TEST_F(Core, BlendsBetweenLevelViewsKeepTheHorizonLevelAndTiltedEndsKeepTheArc) {
+    const engine::Quaternion high = engine::math::euler(30, 30, 0);
+    const engine::Quaternion low = engine::math::euler(5, 120, 0);
+    const engine::Quaternion tilted = engine::math::euler(5, 120, 20);
+    const engine::Quaternion halfway = engine::math::slerp(high, low, 0.5f);
+    ASSERT_GT(std::abs((halfway * engine::Vector3(1, 0, 0)).y), 0.05f); // the plain arc rolls
+    camera->transform().setRotation(high);
+    VirtualCamera& shot = makeCamera("Shot", {10, 0, 0}, 10);
+    auto blend = std::make_shared<ScriptedBlend>();
+    blend->orientation = halfway;
+    // A provider's blend: level when both ends are, with the heading and pitch it answers.
+    shot.transform().setRotation(low);
+    core->addCamera(shot, blend);
+    world.step();
+    EXPECT_NEAR(roll(*camera), 0, 1e-4f);
+    const engine::Vector3 forward = camera->transform().rotation() * engine::math::forward;
+    EXPECT_NEAR(glm::dot(forward, halfway * engine::math::forward), 1, 1e-4f);
+    blend->complete = true;
+    world.step();
+    // To a tilted camera the answer is shown as it stands.
+    VirtualCamera& dutch = makeCamera("Dutch", {0, 0, 10}, 10);
+    dutch.transform().setRotation(tilted);
+    auto toDutch = std::make_shared<ScriptedBlend>();
+    toDutch->orientation = engine::math::slerp(low, tilted, 0.5f);
+    core->addCamera(dutch, toDutch);
+    world.step();
+    EXPECT_NEAR(roll(*camera), (toDutch->orientation * engine::Vector3(1, 0, 0)).y, 1e-4f);
+    toDutch->complete = true;
+    world.step();
+    // The automatic blend: level halfway between level views, the plain arc toward the tilted one.
+    core->removeCamera(dutch, false);
+    world.step();
+    shot.transform().setRotation(high);
+    core->addCamera(shot);
+    world.runFor(1.1f);
+    shot.transform().setRotation(low);
+    core->removeCamera(shot, false);
+    core->addCamera(shot);
+    world.runFor(0.5f);
+    EXPECT_NEAR(roll(*camera), 0, 1e-4f);
+    world.runFor(0.6f);
+    core->addCamera(dutch);
+    world.runFor(0.5f);
+    EXPECT_GT(std::abs(roll(*camera)), 0.05f);
+    world.runFor(0.6f);
+    EXPECT_NEAR(roll(*camera), (tilted * engine::Vector3(1, 0, 0)).y, 1e-4f);
 }
 
 TEST_F(Core, FindAddsACoreToTheMainCameraWhenTheSceneHasNone) {

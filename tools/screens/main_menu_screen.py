@@ -76,11 +76,14 @@ def main_panel():
 
 def lock_icon(i):
     """A dark veil over the button with a brass padlock."""
+    # The padlock sits over the level number (a locked level shows its lock, not its number).
     return obj("Lock", [fill(), image([0.10, 0.05, 0.03, 0.72])], [
-        obj("Shackle", [rect((0.5, 0.5), (0, -22), (34, 30)), image(BRASS, pointer=False)], [
-            obj("Hole", [rect((0.5, 0.5), (0, 4), (20, 22)), image([0.10, 0.05, 0.03, 1], pointer=False)])]),
-        obj("Body", [rect((0.5, 0.5), (0, 6), (52, 40)), image(BRASS, pointer=False)], [
-            obj("Keyhole", [rect((0.5, 0.5), (0, 0), (8, 16)), image(INK, pointer=False)])]),
+        obj("Plate", [rect((0.5, 0), (0, 18), (120, 92), pivot=(0.5, 0)),
+                      image([0.16, 0.08, 0.04, 1], pointer=False, radius=14)]),
+        obj("Shackle", [rect((0.5, 0), (0, 26), (38, 34), pivot=(0.5, 0)), image(BRASS, pointer=False, radius=10)], [
+            obj("Hole", [rect((0.5, 0.5), (0, 5), (22, 24)), image([0.16, 0.08, 0.04, 1], pointer=False, radius=6)])]),
+        obj("Body", [rect((0.5, 0), (0, 54), (60, 46), pivot=(0.5, 0)), image(BRASS, pointer=False, radius=6)], [
+            obj("Keyhole", [rect((0.5, 0.5), (0, 0), (8, 18)), image(INK, pointer=False)])]),
     ])
 
 
@@ -142,7 +145,7 @@ def character_panel():
 
 def locked_panel():
     panel = board("LevelLockedPanel", "LEVEL LOCKED", size=(560, 340), children=[
-        label("Message", "Win the levels before this one to ride here.", rect(pos=(0, -10), size=(480, 90)), 28,
+        label("Message", "Win the earlier levels to ride here.", rect(pos=(0, -10), size=(480, 90)), 28,
               color=SAND),
         button("OkButton", "OK", rect(pos=(0, 100), size=(200, 68)), [sfx(), mm("ShowOrHideLevelLockedPanel", False)],
                face=DUSK),

@@ -13,6 +13,7 @@ void Health::TakeDamage(const Damage& damage) {
     onReceiveDamage.invoke(this);
     if (currentHealth <= 0 && !isDead) {
         isDead = true;
+        onDied();
         onDead.invoke(&gameObject());
     }
 }

@@ -35,6 +35,9 @@ public:
     static void describe(engine::TypeBuilder<Health>& t);
 
 protected:
+    // Called once, when a hit kills the owner, before `onDead` is raised.
+    virtual void onDied() {}
+
     Damage lastDamage_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/packages/fpkit/NpcAI.h"
 
+#include "platform/anim/AnimationController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -27,6 +28,7 @@ engine::Vector3 flat(engine::Vector3 v) {
 void NpcAI::describe(engine::TypeBuilder<NpcAI>& t) {
     t.field("target", &NpcAI::target)
         .field("targetToDamage", &NpcAI::targetToDamage)
+        .field("targetTag", &NpcAI::targetTag)
         .field("isEnemyShooter", &NpcAI::isEnemyShooter)
         .field("sightRange", &NpcAI::sightRange)
         .field("fieldOfView", &NpcAI::fieldOfView)
@@ -97,6 +99,33 @@ void NpcAI::start() {
     // Spread a crowd's looks over the interval.
     const float spreadOver = static_cast<float>(handle().slot % 97) * 0.618034f;
     thinkTimer_ = thinkInterval * (spreadOver - std::floor(spreadOver));
+    if (auto* animator = gameObject().getComponent<anim::AnimationController>()) {
+        speedParameter_ = animator->parameterIndex("Speed");
+        attackingParameter_ = animator->parameterIndex("Attacking");
+    }
+}
+
+void NpcAI::findTarget(float dt) {
+    findTimer_ -= dt;
+    if (findTimer_ > 0) return;
+    findTimer_ = 1;
+    for (engine::GameObject* candidate : engine::GameObject::findGameObjectsWithTag(targetTag))
+        if (candidate->activeInHierarchy()) {
+            target = candidate;
+            if (!targetToDamage) targetToDamage = candidate;
+            return;
+        }
+}
+
+void NpcAI::animate() {
+    if (speedParameter_ < 0 && attackingParameter_ < 0) return;
+    auto* animator = gameObject().getComponent<anim::AnimationController>();
+    if (!animator) return;
+    if (speedParameter_ >= 0) {
+        const nav::NavMeshAgent* a = agent();
+        animator->setFloat(speedParameter_, a ? glm::length(a->velocity()) : 0.0f);
+    }
+    if (attackingParameter_ >= 0) animator->setBool(attackingParameter_, state_ == NpcState::Attacking);
 }
 
 void NpcAI::update() {
@@ -106,6 +135,7 @@ void NpcAI::update() {
     if (state_ == NpcState::Searching) searchingFor_ += dt;
     repathTimer_ -= dt;
     thinkTimer_ -= dt;
+    if (!target && !targetTag.empty()) findTarget(dt);
     if (thinkTimer_ <= 0) {
         thinkTimer_ += thinkInterval > 0 ? thinkInterval : dt;
         if (thinkTimer_ <= 0) thinkTimer_ = thinkInterval;
@@ -116,6 +146,7 @@ void NpcAI::update() {
         if (NpcAttack* gun = attack())
             gun->setAimPoint(target->transform().position() + engine::Vector3(0, targetHeight, 0));
     }
+    animate();
 }
 
 void NpcAI::think() {

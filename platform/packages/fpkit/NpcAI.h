@@ -7,6 +7,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/packages/fpkit/NpcState.h"
 
+#include <string>
+
+namespace anim {
+class AnimationController;
+}
 namespace nav {
 class NavMeshAgent;
 }
@@ -28,11 +33,19 @@ class NpcAttack;
 //
 // The NPC looks once every `thinkInterval` seconds (NPCs are spread over the interval, so a crowd
 // does not look in the same frame). A hit (CharacterDamage) makes it turn on its target at once.
+//
+// With no `target` set, an NPC with a `targetTag` takes the first active object with that tag (looked
+// for once a second), and makes it its `targetToDamage` too when that is empty: a level's outlaws
+// find whichever player character the level spawned.
+//
+// An AnimationController on the object is told what the NPC does: the float "Speed" (the agent's
+// speed) and the bool "Attacking", where the controller has them.
 class NpcAI : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> target;
     // Who this NPC's shots hurt: the player for a hostile NPC, an enemy for a friendly one.
     engine::Ref<engine::GameObject> targetToDamage;
+    std::string targetTag;
     bool isEnemyShooter = false;
     float sightRange = 35;
     float fieldOfView = 140;
@@ -71,6 +84,8 @@ public:
 
 private:
     void think();
+    void findTarget(float dt);
+    void animate();
     void setState(NpcState state);
     void chase(const engine::Vector3& where);
     void faceTarget(float dt);
@@ -83,6 +98,9 @@ private:
     float unseenFor_ = 0;
     float searchingFor_ = 0;
     float repathTimer_ = 0;
+    float findTimer_ = 0;
+    int speedParameter_ = -1;
+    int attackingParameter_ = -1;
     engine::Vector3 lastKnown_{0, 0, 0};
     engine::Vector3 home_{0, 0, 0};
     engine::Vector3 lastDestination_{1e9f, 1e9f, 1e9f};

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/packages/horse/Animal.h"
 
 namespace horse {
 
@@ -60,6 +61,10 @@ void HorseAIFollower::update() {
     }
     if (!navigation->isActiveAndEnabled()) return;
     const engine::Vector3 goal = target->position();
+    if (Animal* animal = gameObject().getComponent<Animal>()) {
+        const float left = glm::length(goal - transform().position()) - followDistance;
+        animal->aiGait = left > canterDistance ? 2 : (left > walkDistance ? 1 : 0);
+    }
     if (hasDestination_ && glm::length(goal - destination_) <= repathDistance) return;
     navigation->stoppingDistance = followDistance;
     if (navigation->setDestination(goal)) {
@@ -73,6 +78,8 @@ void HorseAIFollower::describe(engine::TypeBuilder<HorseAIFollower>& t) {
     t.field("target", &HorseAIFollower::target)
         .field("followDistance", &HorseAIFollower::followDistance)
         .field("repathDistance", &HorseAIFollower::repathDistance)
+        .field("canterDistance", &HorseAIFollower::canterDistance)
+        .field("walkDistance", &HorseAIFollower::walkDistance)
         .method("SetTarget", &HorseAIFollower::SetTarget);
 }
 

@@ -17,7 +17,8 @@ namespace horse {
 // Drives a horse by itself: while enabled it steers the navigation agent on its object towards its
 // target along the navigation mesh, asking for a new path whenever the target has moved more than
 // `repathDistance` from the last destination. When the target is cleared or destroyed the horse
-// stops where it is.
+// stops where it is. It picks the animal's gait by the distance left: a canter (a gallop with the
+// animal's sprint on) beyond `canterDistance`, a trot closer in, a walk for the last few metres.
 //
 // The game may hook every follower's enable and disable (to listen for its own events while the
 // follower runs); the hooks are installed once and apply to all followers.
@@ -31,6 +32,8 @@ public:
     // The horse stops this close to its target.
     float followDistance = 3.0f;
     float repathDistance = 0.5f;
+    float canterDistance = 14.0f;
+    float walkDistance = 6.0f;
 
     // Makes `newTarget` the placement the horse steers towards (null stops it).
     void SetTarget(engine::Transform* newTarget);

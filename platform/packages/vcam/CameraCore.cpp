@@ -20,13 +20,26 @@ float easeInOut(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-// Turns the view from one rotation to the other keeping the horizon level: the arc between the two
-// alone would roll the picture when heading and pitch change together.
+// Whether a view's horizon is level: its right-hand side stays horizontal and it is not upside down.
+bool isLevel(const engine::Quaternion& rotation) {
+    const engine::Vector3 right = rotation * engine::Vector3(1, 0, 0);
+    const engine::Vector3 up = rotation * engine::Vector3(0, 1, 0);
+    return std::abs(right.y) < 1e-3f && up.y > 0;
+}
+
+// The view with its roll taken out, keeping its heading and pitch (straight up or down stays as it is).
+engine::Quaternion levelled(const engine::Quaternion& rotation) {
+    const engine::Vector3 forward = rotation * engine::math::forward;
+    if (std::abs(forward.y) > 0.999f) return rotation;
+    return engine::math::lookRotation(forward);
+}
+
+// Turns the view from one rotation to the other. The arc between the two alone rolls the picture on
+// the way whenever heading and pitch change together, so between two level views the horizon is
+// kept level; a tilted end keeps the plain arc, so the blend meets it without a jump.
 engine::Quaternion levelTurn(const engine::Quaternion& from, const engine::Quaternion& to, float t) {
     const engine::Quaternion turned = engine::math::slerp(from, to, t);
-    const engine::Vector3 forward = turned * engine::math::forward;
-    if (std::abs(forward.y) > 0.999f) return turned;
-    return engine::math::lookRotation(forward);
+    return isLevel(from) && isLevel(to) ? levelled(turned) : turned;
 }
 
 } // namespace
@@ -103,6 +116,7 @@ void CameraCore::addCamera(VirtualCamera& camera, std::shared_ptr<BlendProvider>
     blendWeight_ = 1;
     provider_ = std::move(provider);
     target_ = &camera;
+    providerLevel_ = isLevel(currentPose().rotation) && isLevel(camera.cameraOrientation());
 }
 
 void CameraCore::removeCamera(VirtualCamera& camera, bool blend) {
@@ -199,7 +213,9 @@ void CameraCore::lateUpdate() {
     if (provider_) {
         if (!provider_->isComplete()) {
             provider_->advance(engine::time().deltaTime());
-            write(Pose{provider_->blendPosition(), provider_->blendOrientation(), provider_->lens()});
+            engine::Quaternion rotation = provider_->blendOrientation();
+            if (providerLevel_) rotation = levelled(rotation);
+            write(Pose{provider_->blendPosition(), rotation, provider_->lens()});
             return;
         }
         provider_.reset();

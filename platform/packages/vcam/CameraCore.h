@@ -23,10 +23,12 @@ class VirtualCamera;
 //
 // - The live camera of highest priority is shown; ties go to the one that joined last.
 // - When the shown camera changes, the output blends from where it was to the new camera over
-//   `defaultBlendTime` seconds of game time, eased in and out (position, rotation and lens); the
-//   picture keeps its horizon level while it turns.
+//   `defaultBlendTime` seconds of game time, eased in and out (position, rotation and lens); between
+//   two views with a level horizon the picture keeps it level while it turns.
 // - A camera added with a blend provider is shown through the provider's answers until the provider
-//   reports complete; then the core shows its live camera of highest priority.
+//   reports complete; then the core shows its live camera of highest priority. When the view it
+//   started from and the camera added both have a level horizon, the provider's orientation is shown
+//   with its roll taken out (its heading and pitch as answered).
 // - With no live camera and no blend running the core leaves the output alone, so whatever else
 //   moves that camera (the third-person camera) has it; the output's own lens is given back then.
 //   Removing the last camera with a blend glides back to where that other mover holds the camera.
@@ -108,6 +110,7 @@ private:
     std::shared_ptr<BlendProvider> provider_;
     Pose last_;
     Lens baseLens_;
+    bool providerLevel_ = false;
     bool driving_ = false;
     float blendWeight_ = 1;
 };

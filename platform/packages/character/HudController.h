@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Reflection.h"
+
+namespace ui {
+class ElementRect;
+class Image;
+class Text;
+} // namespace ui
+
+namespace character {
+
+// The player's heads-up display, on an object of the gameplay canvas: the health bar (and its
+// number), the ammunition count, the crosshair (shown while aiming), and the lock marker drawn over
+// the camera's lock target. It reads the player controller's registry every frame, so it follows
+// whichever character is the player. The shoot and mount buttons are its children as well; the
+// lock-on and rider components show and hide them.
+class HudController : public engine::Behaviour {
+public:
+    static engine::Ref<HudController> instance() { return instance_; }
+
+    engine::Ref<ui::Image> healthBar;
+    engine::Ref<ui::Text> healthText;
+    engine::Ref<ui::Text> ammoText;
+    engine::Ref<engine::GameObject> crosshair;
+    engine::Ref<ui::ElementRect> lockMarker;
+    engine::Ref<engine::GameObject> shootButton;
+    engine::Ref<engine::GameObject> mountButton;
+    engine::Ref<ui::Text> mountButtonLabel;
+    // Canvas size the marker is placed in.
+    float canvasWidth = 1280;
+    float canvasHeight = 720;
+
+    // Shows the mount button with its label ("MOUNT", "DISMOUNT"), or hides it for an empty label.
+    void ShowMountButton(const std::string& label);
+
+    void awake() override;
+    void onDestroy() override;
+    void lateUpdate() override;
+
+    static void describe(engine::TypeBuilder<HudController>& t);
+
+private:
+    static inline engine::Ref<HudController> instance_;
+    int shownHealth_ = -1;
+    std::string shownAmmo_;
+};
+
+} // namespace character
