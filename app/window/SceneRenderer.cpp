@@ -528,8 +528,8 @@ void SceneRenderer::drawSky(const engine::Matrix4& viewProjection, const engine:
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Matrix4& viewProjection,
-                                   const engine::Vector3& eye) {
+void SceneRenderer::drawBillboards(const render::Camera& camera, const engine::Matrix4& view,
+                                   const engine::Matrix4& viewProjection, const engine::Vector3& eye) {
     render::RenderSystem* system = render::RenderSystem::current();
     if (!system) return;
     const std::vector<render::Billboard>& all = system->billboards().current();
@@ -537,6 +537,7 @@ void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Ma
     const render::Frustum frustum(viewProjection);
     std::vector<std::pair<float, const render::Billboard*>> order;
     for (const render::Billboard& b : all) {
+        if (!camera.drawsLayer(b.layer)) continue;
         const float radius = 0.5f * std::max(b.width, b.height) * 1.42f;
         if (!frustum.intersectsSphere(b.position, radius)) continue;
         order.emplace_back(glm::length(b.position - eye), &b);
@@ -697,7 +698,7 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
             }
             glDepthMask(GL_TRUE);
         }
-        drawBillboards(view, viewProjection, eye);
+        drawBillboards(camera, view, viewProjection, eye);
     }
     glBindVertexArray(0);
     glUseProgram(0);

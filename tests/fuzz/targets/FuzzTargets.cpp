@@ -4,12 +4,9 @@
 #include "FuzzScratch.h"
 
 #include "ads/StoreSettings.h"
-#include "framework/RegisterFrameworkTypes.h"
+#include "app/RegisterAll.h"
 #include "framework/SoundHandler.h"
 #include "platform/anim/AnimationLibrary.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/anim/RegisterAnimTypes.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/audio/WavFile.h"
 #include "platform/engine/InputTimeline.h"
 #include "platform/engine/JsonFile.h"
@@ -20,15 +17,9 @@
 #include "platform/mesh/MeshLibrary.h"
 #include "platform/nav/NavBakeFile.h"
 #include "platform/packages/richtext/LinkMarkup.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/Material.h"
-#include "platform/render/RegisterRenderTypes.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/services/ads/Network.h"
 #include "platform/terrain/Terrain.h"
-#include "platform/ui/CanvasSystem.h"
-#include "platform/ui/RegisterUiTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,12 +48,8 @@ void registerTypesOnce() {
         // Loaders log what they refuse; thousands of runs a second would flood the terminal.
         // SUNDOWN_FUZZ_VERBOSE=1 shows it, for looking into one input.
         engine::Log::setQuiet(!std::getenv("SUNDOWN_FUZZ_VERBOSE"));
-        render::registerRenderTypes();
-        ui::registerUiTypes();
-        physics::registerPhysicsTypes();
-        anim::registerAnimTypes();
-        audio::registerAudioTypes();
-        registerFrameworkTypes();
+        // Every type of the game, so the game's own scenes load and run as seeds.
+        app::registerAllTypes();
         registerProbeTypes();
         return true;
     }();
@@ -91,10 +78,7 @@ void scene(std::string_view input) {
     engine::testing::WorldOptions options;
     options.contentDir = contentFolder(); // templates come from the game's content
     engine::testing::World world(options);
-    render::install(world.engine());
-    ui::install(world.engine());
-    physics::install(world.engine());
-    anim::install(world.engine());
+    app::installSystems(world.engine(), true);
     std::string errors;
     if (world.loadScene(input, &errors, "FuzzScene"))
         world.steps(3);
