@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/RandomInput.h"
 #include "app/RegisterAll.h"
 #include "app/StartUp.h"
 #include "platform/engine/Engine.h"
@@ -58,6 +59,8 @@ int runHeadless(const RunOptions& options) {
     installSystems(engine, true);
     std::string scene;
     if (int failed = prepareStart(engine, options, scene)) return failed;
+    if (options.randomInputSeed)
+        engine.input().setSource(std::make_unique<RandomInput>(engine, *options.randomInputSeed));
 
     engine.scenes().loadScene(scene);
     engine.setProfiling(options.profile);

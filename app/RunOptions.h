@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct RunOptions {
     std::optional<long long> frames;
     double fps = 60;
     std::filesystem::path inputFile;
+    // Headless: seeded random play instead of an input timeline (soak runs).
+    std::optional<std::uint32_t> randomInputSeed;
     std::filesystem::path preferencesDir; // empty: the user's config folder
     std::filesystem::path contentDir;     // empty: the built-in content folder
     std::filesystem::path screenshot;

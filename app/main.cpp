@@ -33,7 +33,12 @@ int main(int argc, char** argv) {
     seconds->excludes(frames);
     cli.add_option("--fps", options.fps, "Headless: frames per second of the fixed frame delta")
         ->check(app::numberFrom(app::lowestFps, app::highestFps));
-    cli.add_option("--input", input, "A JSON input timeline to play")->check(CLI::ExistingFile);
+    auto* timeline =
+        cli.add_option("--input", input, "A JSON input timeline to play")->check(CLI::ExistingFile);
+    cli.add_option("--random-input", options.randomInputSeed,
+                   "Headless: play with seeded random input (soak runs)")
+        ->check(app::wholeNumberFrom(0, 4294967295))
+        ->excludes(timeline);
     cli.add_option("--prefs-dir", prefs, "Folder of the preference file (default: the user's config folder)");
     cli.add_option("--content", content, "Content folder (default: the built-in one)")
         ->check(CLI::ExistingDirectory);

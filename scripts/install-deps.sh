@@ -8,6 +8,7 @@ packages=(
   libbullet-dev librecast-dev
   libsdl2-dev libimgui-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang llvm libclang-rt-14-dev
 )
 
 missing=()

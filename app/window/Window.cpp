@@ -15,6 +15,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -119,6 +120,8 @@ void Window::pumpEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
             inspector_.visible = !inspector_.visible;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
+            statsVisible_ = !statsVisible_;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             engine_.application().notifyFocus(false);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -172,9 +175,31 @@ void Window::draw() {
     canvas_->paint(canvas, *ImGui::GetBackgroundDrawList(), &engine_.input());
     OverlayPainter::paint(canvas.overlay(), canvas.pointerScale());
     inspector_.draw(engine_);
+    if (statsVisible_) drawStats();
     ImGui::Render();
     glViewport(0, 0, width_, height_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Window::drawStats() {
+    const RenderStats& stats = scene_->stats();
+    const double frame = std::max(timing_.total, 1e-6);
+    // The engine's share: the game's step plus the renderer's own culling, sorting and lists.
+    const double engineShare = timing_.engine + stats.prepareSeconds;
+    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("Frame", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav);
+    ImGui::Text("frame %.2f ms (%.0f fps)", frame * 1000.0, 1.0 / frame);
+    ImGui::Text("engine %.2f ms (%.0f%%): step %.2f, render lists %.2f", engineShare * 1000.0,
+                100.0 * engineShare / frame, timing_.engine * 1000.0, stats.prepareSeconds * 1000.0);
+    ImGui::Text("draw calls %d (shadows %d)", stats.drawCalls, stats.shadowDrawCalls);
+    ImGui::Text("triangles %lld", stats.triangles);
+    ImGui::Text("objects %d drawn, %d culled; terrain chunks %d", stats.objects, stats.culled,
+                stats.terrainChunks);
+    ImGui::End();
 }
 
 void Window::present() {

@@ -77,10 +77,15 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Inspector& inspector() { return inspector_; }
+    // The last frame's scene drawing figures; showStats() puts them on screen as F3 does.
+    const RenderStats& renderStats() const { return scene_->stats(); }
+    void showStats(bool visible) { statsVisible_ = visible; }
 
 private:
     void pumpEvents();
     void present();
+    // The F3 overlay: frame time, the engine's share of it, draw calls and triangles.
+    void drawStats();
     // Waits until the frame before the last one has been drawn, so that the driver (the software
     // one in particular, which otherwise queues frames without bound) stays at most a frame behind.
     void paceFrames();
@@ -90,6 +95,7 @@ private:
     void* glContext_ = nullptr;
     bool imgui_ = false;
     bool closed_ = false;
+    bool statsVisible_ = false;
     int width_ = 0;
     int height_ = 0;
     DeviceInput* input_ = nullptr; // owned by the engine's input

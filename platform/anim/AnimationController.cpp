@@ -781,6 +781,7 @@ void AnimationController::evaluate(float deltaTime) {
     fireEvents();
     samplePose();
     rootMotion(deltaTime);
+    if (onAnimated) engine::guardedCall(*this, "onAnimated", [&] { onAnimated(*this); });
     evaluating_ = false;
     if (rebindLater_) {
         rebindLater_ = false;

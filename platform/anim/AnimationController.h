@@ -60,6 +60,11 @@ public:
     // When set, root motion is handed to this instead of moving the object; read deltaPosition()
     // and deltaRotation() inside it.
     std::function<void(AnimationController&)> onAnimatorMove;
+    // Called at the end of every step, once the pose is written and root motion handed on: the place
+    // for touches to parts that must see this step's pose and stay on top of it (a head turned toward
+    // a target, a wheel spun by code). lateUpdate runs before the animation step, so what it does to
+    // an animated part is overwritten.
+    std::function<void(AnimationController&)> onAnimated;
 
     // ---- asset ----------------------------------------------------------------------------------
     // Binds an asset (null: none) and starts it over: default states, default parameter values.

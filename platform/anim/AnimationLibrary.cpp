@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Log.h"
 
 #include <cctype>
@@ -49,7 +50,11 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::clip(std::string_view nam
             slot.error = "\"" + std::string(name) + "\" is not a clip name";
         } else if (auto json = currentAssets().loadJson(file, slot.error)) {
             std::vector<std::string> errors;
-            slot.asset = AnimationClip::fromJson(*json, std::string(name), file, errors);
+            std::string thrown;
+            if (!engine::JsonFile::read(file, thrown, [&] {
+                    slot.asset = AnimationClip::fromJson(*json, std::string(name), file, errors);
+                }))
+                errors.push_back(thrown);
             slot.error = joinLines(errors);
         }
         if (!slot.asset && slot.error.empty()) slot.error = file + ": could not be read";
@@ -72,7 +77,11 @@ std::shared_ptr<const ControllerAsset> AnimationLibrary::controller(std::string_
             ControllerAsset::ClipLookup lookup = [this](const std::string& n, std::string& e) {
                 return clip(n, e);
             };
-            slot.asset = ControllerAsset::fromJson(*json, std::string(name), file, lookup, errors);
+            std::string thrown;
+            if (!engine::JsonFile::read(file, thrown, [&] {
+                    slot.asset = ControllerAsset::fromJson(*json, std::string(name), file, lookup, errors);
+                }))
+                errors.push_back(thrown);
             slot.error = joinLines(errors);
         }
         if (!slot.asset && slot.error.empty()) slot.error = file + ": could not be read";
@@ -117,16 +126,18 @@ void AnimationLibrary::addController(std::shared_ptr<const ControllerAsset> cont
 std::shared_ptr<const ControllerAsset>
 AnimationLibrary::addController(std::string_view name, std::string_view jsonText, std::string& error) {
     const std::string file = "animators/" + std::string(name) + ".json";
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file + ": malformed JSON at byte " + std::to_string(e.byte);
-        return nullptr;
-    }
+    auto json = engine::JsonFile::parse(jsonText, file, error);
+    if (!json) return nullptr;
     std::vector<std::string> errors;
     ControllerAsset::ClipLookup lookup = [this](const std::string& n, std::string& e) { return clip(n, e); };
-    auto asset = ControllerAsset::fromJson(json, std::string(name), file, lookup, errors);
+    std::shared_ptr<ControllerAsset> asset;
+    std::string thrown;
+    if (!engine::JsonFile::read(file, thrown, [&] {
+            asset = ControllerAsset::fromJson(*json, std::string(name), file, lookup, errors);
+        })) {
+        asset.reset();
+        errors.push_back(thrown);
+    }
     error = joinLines(errors);
     if (asset) addController(asset);
     return asset;

@@ -37,10 +37,11 @@ std::optional<std::string> Assets::readText(std::string_view relative, std::stri
     return text;
 }
 
-std::optional<nlohmann::json> Assets::loadJson(std::string_view relative, std::string& error) const {
-    auto text = readText(relative, error);
+std::optional<nlohmann::json> Assets::loadJson(std::string_view relative, std::string& error,
+                                               const JsonLimits& limits) const {
+    auto text = readText(relative, error, limits.maximumBytes);
     if (!text) return std::nullopt;
-    return JsonFile::parse(*text, (contentDir_ / relative).string(), error);
+    return JsonFile::parse(*text, (contentDir_ / relative).string(), error, limits);
 }
 
 std::optional<nlohmann::json> Assets::loadResource(std::string_view name) const {

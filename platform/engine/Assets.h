@@ -23,7 +23,8 @@ public:
     std::optional<std::filesystem::path> path(std::string_view relative) const;
     // Parsed JSON at content/<relative>; empty with `error` ("<file>: <why>") set when missing,
     // unreadable, too large, nested too deep or malformed (see JsonFile).
-    std::optional<nlohmann::json> loadJson(std::string_view relative, std::string& error) const;
+    std::optional<nlohmann::json> loadJson(std::string_view relative, std::string& error,
+                                           const JsonLimits& limits = {}) const;
     // The runtime-loadable asset content/resources/<name>.json; logs an error when missing.
     std::optional<nlohmann::json> loadResource(std::string_view name) const;
     // The file's text; refused when larger than `maximumBytes`.

@@ -225,7 +225,9 @@ private:
             return true;
         }
         std::string error;
-        auto json = assets_.loadJson("templates/" + name + ".json", error);
+        auto json =
+            assets_.loadJson("templates/" + name + ".json", error,
+                             JsonLimits{SceneLoader::maximumFileBytes, SceneLoader::maximumJsonDepth});
         if (!json) {
             errors.push_back(file_ + ": template \"" + name + "\": " + error);
             return false;

@@ -1,6 +1,7 @@
 #include "platform/mesh/MeshLibrary.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Log.h"
 #include "platform/mesh/MeshAsset.h"
 
@@ -40,8 +41,11 @@ std::shared_ptr<const MeshData> MeshLibrary::get(std::string_view name) {
     if (!isPlainName(name)) {
         error = "\"" + std::string(name) + "\" is not a plain mesh name";
     } else if (auto data = assets.loadJson(fileOf(name), error)) {
-        if (auto mesh = MeshAsset::build(*data, fileOf(name), error))
-            built = std::make_shared<const MeshData>(std::move(*mesh));
+        const std::string file = fileOf(name);
+        engine::JsonFile::read(file, error, [&] {
+            if (auto mesh = MeshAsset::build(*data, file, error))
+                built = std::make_shared<const MeshData>(std::move(*mesh));
+        });
     }
     if (!built) engine::Log::logError("Mesh asset \"" + std::string(name) + "\": " + error);
     meshes.emplace(key, built);

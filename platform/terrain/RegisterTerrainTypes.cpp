@@ -1,5 +1,6 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 
+#include "platform/terrain/SnapToTerrain.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainNavArea.h"
 
@@ -11,6 +12,7 @@ void registerTerrainTypes() {
     engine::registerType<TerrainShape>("TerrainShape");
     engine::registerType<Terrain>("Terrain");
     engine::registerType<TerrainNavArea>("TerrainNavArea");
+    engine::registerType<SnapToTerrain>("SnapToTerrain");
 }
 
 } // namespace terrain

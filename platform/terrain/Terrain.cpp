@@ -138,6 +138,15 @@ bool Terrain::loadHeightmap(std::vector<float>& out, int n) {
     const std::string relative = "terrain/" + heightmap + ".png";
     auto path = assets.path(relative);
     int width = 0, height = 0, channels = 0;
+    // The header first: a small file may claim a picture too large to decode.
+    if (path && stbi_info(path->string().c_str(), &width, &height, &channels) &&
+        (width > maximumHeightmapSide || height > maximumHeightmapSide)) {
+        engine::Log::logError("Terrain on '" + gameObject().path() + "': heightmap " + relative + " is " +
+                              std::to_string(width) + " × " + std::to_string(height) + " pixels, more than " +
+                              std::to_string(maximumHeightmapSide) +
+                              " on a side; the terrain uses noise instead");
+        return false;
+    }
     stbi_us* pixels = path ? stbi_load_16(path->string().c_str(), &width, &height, &channels, 1) : nullptr;
     if (!pixels) {
         engine::Log::logError("Terrain on '" + gameObject().path() + "': heightmap " + relative +

@@ -26,6 +26,8 @@ namespace terrain {
 class Terrain final : public engine::Behaviour {
 public:
     static constexpr int maximumResolution = 1025;
+    // Larger heightmaps are refused before they are decoded.
+    static constexpr int maximumHeightmapSide = 8192;
 
     engine::Vector3 size{512, 0, 512};
     int resolution = 129;

@@ -4,12 +4,16 @@
 #include "ads/UserConsentManager.h"
 #include "flow/RegisterFlowTypes.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/testing/World.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/render/RegisterRenderTypes.h"
 #include "platform/services/ads/Network.h"
 #include "platform/services/analytics/Analytics.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/CanvasSystem.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +25,15 @@ class ConsentTest : public ::testing::Test {
 protected:
     ConsentTest() : world(engine::testing::WorldOptions{true}) {
         registerAdsTypes();
-        // The next scene, the main menu, is made of the game's own and the audio components.
+        // The next scene, the main menu, is made of the game's own and the audio components, in
+        // front of the world's backdrop.
         audio::registerAudioTypes();
         registerFrameworkTypes();
         registerFlowTypes();
+        render::registerRenderTypes();
+        terrain::registerTerrainTypes();
+        anim::registerAnimTypes();
+        physics::registerPhysicsTypes();
         audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
         AppOpen::Time1ForAds = engine::Time::WallClock::min();
         analytics::Analytics::setDataFolder(data.path());

@@ -431,3 +431,18 @@ TEST_F(ControllerTest, SwitchingTheObjectOffStartsItOverUnlessAskedToKeepItsStat
         EXPECT_EQ(a.getBool("On"), keep);
     }
 }
+
+TEST_F(ControllerTest, OnAnimatedSeesTheStepsPoseAndItsTouchesStayOnTop) {
+    controller(
+        "After",
+        R"({ "format": 1, "layers": [ { "name": "Base", "states": [ { "name": "B", "clip": "HoldB" } ] } ] })");
+    auto& a = animate("After");
+    float seen = -1;
+    a.onAnimated = [&](anim::AnimationController&) {
+        seen = bodyX();
+        body->transform().setLocalPosition({bodyX(), 7, 0});
+    };
+    w.step(0.1f);
+    EXPECT_FLOAT_EQ(seen, 10);
+    EXPECT_FLOAT_EQ(body->transform().localPosition().y, 7) << "nothing writes the pose after it";
+}

@@ -2,13 +2,11 @@
 // the locked-level panel, loading with the character of the level, the back key, the exit dialog
 // and the menu's ads.
 
+#include "app/RegisterAll.h"
 #include "flow/MainMenuManager.h"
-#include "flow/RegisterFlowTypes.h"
 #include "framework/GameConstants.h"
 #include "framework/PrefsHandler.h"
-#include "framework/RegisterFrameworkTypes.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "platform/services/analytics/Analytics.h"
@@ -30,9 +28,8 @@ const std::string canvas = "MenuCanvas/";
 class MainMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        audio::registerAudioTypes();
-        registerFrameworkTypes();
-        registerFlowTypes();
+        // The menu's panels stand in front of the world's backdrop: every type of the game.
+        app::registerAllTypes();
         audio::install(world.engine(), std::make_unique<audio::NullAudioBackend>());
         Analytics::setDataFolder(temp.path());
         Analytics::initialize();

@@ -60,8 +60,12 @@ def pause_panel():
 
 
 def complete_panel():
-    stars = [obj("Star%d" % i, [rect(pos=(-90 + 90 * i, -70 if i == 1 else -55), size=(64, 64)),
-                                image(BRASS, pointer=False)]) for i in range(3)]
+    # Three brass medals, the middle one raised.
+    stars = [obj("Star%d" % i, [rect(pos=(-96 + 96 * i, -74 if i == 1 else -58), size=(76, 76) if i == 1 else (64, 64)),
+                                image(BRASS, pointer=False, radius=38 if i == 1 else 32)], [
+        obj("Ring", [fill(6), image([0.62, 0.44, 0.16, 1], pointer=False, radius=32 if i == 1 else 26)]),
+        obj("Boss", [fill(16), image([1.0, 0.84, 0.45, 1], pointer=False, radius=22 if i == 1 else 16)]),
+    ]) for i in range(3)]
     return board("LevelCompletePanel", "LEVEL COMPLETE", size=(660, 460), children=stars + [
         label("Message", "The town can sleep tonight.", rect(pos=(0, 20), size=(560, 50)), 28, color=SAND),
         button("HomeButton", "HOME", rect(pos=(-210, 130), size=(180, 72)), [gm("OpenMainMenuScene", False)]),
@@ -72,7 +76,10 @@ def complete_panel():
 
 def fail_panel():
     return board("LevelFailPanel", "LEVEL FAILED", size=(620, 420), title_color=[1, 0.55, 0.4, 1], children=[
-        label("Message", "Dust yourself off, partner.", rect(pos=(0, -20), size=(540, 50)), 28, color=SAND),
+        label("Message", "Dust yourself off, partner.", rect(pos=(0, -50), size=(540, 50)), 30, color=SAND),
+        label("Tip", "Keep riding while you shoot: a rider standing still is an easy target.",
+              rect(pos=(0, 10), size=(520, 60)), 22, color=[0.94, 0.84, 0.62, 0.8], wrap=True, bestFit=True,
+              minFontSize=14, maxFontSize=22),
         button("HomeButton", "HOME", rect(pos=(-110, 110), size=(190, 72)), [gm("OpenMainMenuScene", False)]),
         button("RestartButton", "TRY AGAIN", rect(pos=(110, 110), size=(190, 72)), [gm("RestartGame", False)],
                face=DUSK),
@@ -81,7 +88,7 @@ def fail_panel():
 
 def rate_panel():
     return board("RateUsPanel", "ENJOYING THE RIDE?", size=(620, 420), children=[
-        label("Message", "Two wins in a row! Tell other riders what you think.", rect(pos=(0, -30), size=(540, 90)),
+        label("Message", "Two wins in a row, partner!\nWould you rate the ride?", rect(pos=(0, -30), size=(540, 90)),
               28, color=SAND),
         button("LaterButton", "LATER", rect(pos=(-110, 110), size=(190, 72)), [gm("CloseRateUsPanel")]),
         button("RateButton", "RATE US", rect(pos=(110, 110), size=(190, 72)), [gm("OpenRateUsLink")], face=DUSK),
@@ -217,7 +224,7 @@ def main():
     tutorial = tutorial_ui()
     for child in canvas["children"]:
         n = child["name"]
-        if n == tutorial["name"]:
+        if tutorial and n == tutorial["name"]:
             kids.append(tutorial)
             tutorial = None
         elif n in instances:

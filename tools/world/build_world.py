@@ -2,6 +2,7 @@
 its flattened town, rail bed and canyon, and the navigation areas the levels' riders use."""
 from common import write_json, obj, instance
 from layout import *
+import build_town
 
 SAND = [0.87, 0.63, 0.40, 1]
 DIRT = [0.70, 0.50, 0.34, 0.8]
@@ -82,9 +83,10 @@ def world():
         "rockSlope": 28,
         "chunkQuads": 30,
     }, {"type": "MeshCollider"}])
-    return obj("SundownWorld", children=[terrain])
+    return obj("SundownWorld", children=[terrain] + build_town.town_objects())
 
 
 if __name__ == "__main__":
+    build_town.write_templates()
     write_json("templates/SundownWorld.json", {"format": 1, "object": world()})
     write_json("materials/Painted.json", {"mainColor": [1, 1, 1, 1]}, indent=None)

@@ -2,7 +2,7 @@
 a throw-away content folder links the real one and adds a scene with the gameplay scene's
 environment, sun and world, seen from a fixed camera.
 
-    python3 tools/world/preview.py NAME X Y Z PITCH YAW [extra template ...]
+    python3 tools/world/preview.py NAME X Y Z PITCH YAW [Template[@x,y,z[,yaw]] ...]
 """
 import json
 import os
@@ -22,7 +22,14 @@ def main():
     objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [x, y, z], "rotation": [pitch, yaw, 0],
                     "components": [{"type": "Camera", "farClipPlane": 900, "fieldOfView": 55}]})
     for t in extra:
-        objects.append({"template": t, "name": t})
+        template, _, where = t.partition("@")
+        o = {"template": template, "name": template}
+        if where:
+            v = [float(a) for a in where.split(",")]
+            o["position"] = v[:3]
+            if len(v) > 3:
+                o["rotation"] = [0, v[3], 0]
+        objects.append(o)
     scene = {"format": 1, "environment": game["environment"], "objects": objects}
     folder = tempfile.mkdtemp(prefix="sundown-preview-")
     for entry in os.listdir(CONTENT):
