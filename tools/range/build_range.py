@@ -667,16 +667,16 @@ def melee_hand():
 
 def grenade_thrower():
     throw = clip("Grenade_Throw", 1.3, [
-        curve("Arm", "position", [(0, [0.18, -0.3, 0.2]), (0.5, [0.2, 0.02, -0.05]), (0.9, [0.2, 0.05, -0.08]),
-                                  (1.05, [0.05, 0.0, 0.45]), (1.3, [0.15, -0.35, 0.3])]),
+        curve("Arm", "position", [(0, [-0.05, -0.45, 0.0]), (0.5, [-0.02, -0.12, 0.05]), (0.9, [-0.02, -0.1, 0.02]),
+                                  (1.05, [-0.1, -0.08, 0.35]), (1.3, [-0.05, -0.5, 0.1])]),
         curve("Arm", "rotation", [(0, [20, 0, 0]), (0.5, [-40, 0, 0]), (0.9, [-50, 0, 0]), (1.05, [30, 0, 0]),
                                   (1.3, [40, 0, 0])]),
         curve("Arm/Grenade", "scale", [(0, [1, 1, 1]), (1.0, [1, 1, 1]), (1.02, [0, 0, 0]), (1.3, [0, 0, 0])])])
-    arm = hand("Arm", [0.18, -0.3, 0.2])
+    arm = hand("Arm", [-0.05, -0.45, 0.0])
     arm["children"].append(obj("Grenade", position=[0, 0.06, 0.03], children=[
-        part("Body", "Sphere", [0, 0, 0], [0.1, 0.1, 0.1], "GrenadeIron"),
+        part("Body", "Sphere", [0, 0, 0], [0.075, 0.075, 0.075], "GrenadeIron"),
         tube("Fuse", [0, 0.06, 0], 0.01, 0.04, "FuseGlow", axis="y")]))
-    o = obj("GrenadeThrower", position=[0.15, 0.05, 0.6], active=False, components=[
+    o = obj("GrenadeThrower", position=[0.15, 0.0, 0.5], active=False, components=[
         {"type": "ClipPlayer", "clips": [throw], "defaultClip": throw, "playAutomatically": False},
         {"type": "AudioSource"},
         {"type": "thrower", "throwforce": 260, "ejectdelay": 1.0, "projectile": "template:FPGrenade",
@@ -819,7 +819,8 @@ def player(weapon_instances):
          "weaponroot": "Player/Main Camera/Weapons", "head": "Player/Main Camera",
          "healthtext": "Canvas/HealthPanel/Health", "painflashtexture": "Canvas/Pain",
          "Deadplayer": "template:FPDeadPlayer", "mask": SHOT_MASK, "hurtsounds": ["Hurt", "Hit", "Hurt"],
-         "falldamage": 10, "runButton": "Sprint", "jumpclip": "Button", "landclip": "Hit",
+         "falldamage": 10, "runButton": "Sprint", "jumpclip": "JumpOff", "landclip": "Landing",
+         "walkloop": "WalkSteps", "runloop": "RunSteps", "crouchloop": "CrouchSteps", "climbloop": "ClimbSteps",
          "myAudioSource": "Player/Footsteps", "myAudioSource2": "Player/Voice"},
     ], children=[cam, obj("Footsteps", components=[{"type": "AudioSource", "loop": True, "volume": 0.5}]),
                  obj("Voice", components=[{"type": "AudioSource"}])])
