@@ -47,6 +47,11 @@ MATERIALS = {
     "GrenadeIron": [0.25, 0.28, 0.22, 1],
     "FuseGlow": [0.95, 0.5, 0.1, 1],
     "Backstop": [0.48, 0.3, 0.16, 1],
+    "BulletHole": [0.08, 0.07, 0.06, 1],
+    "WoodHole": [0.2, 0.11, 0.05, 1],
+    "Dent": [0.78, 0.78, 0.8, 1],
+    "Crack": [0.95, 0.97, 0.97, 1],
+    "Wound": [0.35, 0.04, 0.03, 1],
 }
 
 
@@ -629,25 +634,42 @@ def small_templates():
             "additive": True, "maxParticles": 30}]),
     ])
 
-    def impact(name, color, size=(0.05, 0.1), count=8, speed=(0.5, 2)):
-        return obj(name, active=False, components=[{
-            "type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.3, 0.8], "startSpeed": list(speed),
-            "startSize": list(size), "sizeEnd": 2.5, "startColor": color, "endColor": color[:3] + [0],
-            "gravityModifier": 0.2, "drag": 3, "bursts": [{"time": 0, "count": count}], "direction": [0, 1, 0],
-            "spreadAngle": 60, "destroyWhenDone": True, "maxParticles": 20}])
-    t["FPImpactDust"] = impact("FPImpactDust", [0.72, 0.62, 0.48, 0.7])
-    t["FPImpactStone"] = impact("FPImpactStone", [0.7, 0.68, 0.64, 0.8])
-    t["FPImpactSparks"] = obj("FPImpactSparks", active=False, components=[{
-        "type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.1, 0.3], "startSpeed": [2, 5],
-        "startSize": [0.02, 0.04], "startColor": [1, 0.85, 0.4, 1], "endColor": [1, 0.4, 0.1, 0],
-        "gravityModifier": 1, "bursts": [{"time": 0, "count": 12}], "spreadAngle": 70, "additive": True,
-        "destroyWhenDone": True, "maxParticles": 20}, {"type": "AudioSource", "clip": "Hit", "playOnAwake": True,
-                                                        "spatialBlend": 1, "volume": 0.5}])
-    t["FPImpactSplinters"] = impact("FPImpactSplinters", [0.6, 0.4, 0.2, 0.9], (0.02, 0.04), 10, (1, 3))
-    t["FPImpactSplash"] = impact("FPImpactSplash", [0.6, 0.75, 0.9, 0.7], (0.04, 0.08), 14, (1.5, 3))
-    t["FPImpactGlass"] = impact("FPImpactGlass", [0.75, 0.9, 0.85, 0.9], (0.015, 0.03), 16, (1, 3))
-    t["FPImpactBlood"] = impact("FPImpactBlood", [0.55, 0.08, 0.05, 0.9], (0.03, 0.06), 10, (0.5, 2))
-    t["FPImpactPuff"] = impact("FPImpactPuff", [0.86, 0.76, 0.5, 0.6], (0.08, 0.14), 6, (0.2, 0.8))
+    # The firer places an impact along the struck surface's normal (its +z) and hangs it on what it
+    # struck: a mark on the surface ("nodecal" and water surfaces get none) and a burst of particles
+    # thrown back out of it.
+    def burst(color, size, count, speed, additive=False, gravity=0.2):
+        return {"type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.3, 0.8], "startSpeed": list(speed),
+                "startSize": list(size), "sizeEnd": 1.0 if additive else 2.5, "startColor": color,
+                "endColor": color[:3] + [0], "gravityModifier": gravity, "drag": 0 if additive else 3,
+                "bursts": [{"time": 0, "count": count}], "direction": [0, 0, 1], "spreadAngle": 50,
+                "additive": additive, "destroyWhenDone": True, "maxParticles": 20}
+
+    def impact(name, color, mark=None, size=(0.05, 0.1), count=8, speed=(0.5, 2), sound=None, additive=False,
+               gravity=0.2):
+        children = [obj("Burst", components=[burst(color, size, count, speed, additive, gravity)])]
+        if mark:
+            material, diameter = mark
+            children.append(obj("Mark", rotation=[90, 0, 0], scale=[diameter, 0.001, diameter], components=[
+                {"type": "MeshRenderer", "mesh": "Cylinder", "materials": [material], "castShadows": False}]))
+        comps = []
+        if sound:
+            comps.append({"type": "AudioSource", "clip": sound, "playOnAwake": True, "spatialBlend": 1,
+                          "volume": 0.5})
+        return obj(name, active=False, components=comps, children=children)
+
+    t["FPImpactDust"] = impact("FPImpactDust", [0.72, 0.62, 0.48, 0.7], ("BulletHole", 0.035))
+    t["FPImpactStone"] = impact("FPImpactStone", [0.7, 0.68, 0.64, 0.8], ("BulletHole", 0.04))
+    t["FPImpactSparks"] = impact("FPImpactSparks", [1, 0.85, 0.4, 1], ("Dent", 0.045), (0.02, 0.04), 12, (2, 5),
+                                 sound="Hit", additive=True, gravity=1)
+    t["FPImpactSplinters"] = impact("FPImpactSplinters", [0.6, 0.4, 0.2, 0.9], ("WoodHole", 0.04), (0.02, 0.04), 10,
+                                    (1, 3))
+    t["FPImpactSplash"] = impact("FPImpactSplash", [0.6, 0.75, 0.9, 0.7], None, (0.04, 0.08), 14, (1.5, 3),
+                                 gravity=1)
+    t["FPImpactGlass"] = impact("FPImpactGlass", [0.75, 0.9, 0.85, 0.9], ("Crack", 0.06), (0.015, 0.03), 16, (1, 3),
+                                gravity=1)
+    t["FPImpactBlood"] = impact("FPImpactBlood", [0.55, 0.08, 0.05, 0.9], ("Wound", 0.04), (0.03, 0.06), 10,
+                                (0.5, 2))
+    t["FPImpactPuff"] = impact("FPImpactPuff", [0.86, 0.76, 0.5, 0.6], None, (0.08, 0.14), 6, (0.2, 0.8))
     return t
 
 
@@ -803,7 +825,7 @@ def player(weapon_instances):
             "nodecalImpact": "template:FPImpactPuff", "metalImpact": "template:FPImpactSparks",
             "woodImpact": "template:FPImpactSplinters", "waterImpact": "template:FPImpactSplash",
             "glassImpact": "template:FPImpactGlass", "fleshImpact": "template:FPImpactBlood",
-            "meleeImpact": "template:FPImpactDust", "impactLifetime": 3}]),
+            "meleeImpact": "template:FPImpactDust", "impactLifetime": 10}]),
         obj("Weapons", children=weapon_instances),
         melee_hand(),
         grenade_thrower(),
