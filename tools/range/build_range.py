@@ -710,6 +710,37 @@ def grenade_thrower():
 
 
 # ---------------------------------------------------------------------------------------------
+# The sway of the weapons' root: a slow breath standing, a bob in step walking, a bigger one
+# running, driven by the player's "speed".
+
+def bob_clip(name, length, side, drop, tilt):
+    q = length / 4
+    return clip(name, length, [
+        curve("", "position", [(0, [0, 0, 0]), (q, [side, -drop, 0]), (2 * q, [0, 0, 0]), (3 * q, [-side, -drop, 0]),
+                               (length, [0, 0, 0])]),
+        curve("", "rotation", [(0, [0, 0, 0]), (q, [tilt, 0, -tilt]), (2 * q, [0, 0, 0]), (3 * q, [tilt, 0, tilt]),
+                               (length, [0, 0, 0])]),
+    ], loop=True)
+
+
+def weapon_bob():
+    breathe = clip("WeaponBob_Breathe", 3.0, [curve("", "position", [(0, [0, 0, 0]), (1.5, [0, -0.004, 0]),
+                                                                        (3.0, [0, 0, 0])])], loop=True)
+    walk = bob_clip("WeaponBob_Walk", 1.0, 0.012, 0.01, 0.6)
+    run = bob_clip("WeaponBob_Run", 0.6, 0.025, 0.02, 1.5)
+
+    def to(state, mode, threshold):
+        return {"to": state, "duration": 0.25,
+                "conditions": [{"parameter": "speed", "mode": mode, "threshold": threshold}]}
+    return {"format": 1, "parameters": [{"name": "speed", "type": "float", "default": 0},
+                                        {"name": "grounded", "type": "bool"}, {"name": "jump", "type": "bool"}],
+            "layers": [{"name": "Base", "defaultState": "Breathe", "states": [
+                {"name": "Breathe", "clip": breathe, "transitions": [to("Walk", "greater", 0.8)]},
+                {"name": "Walk", "clip": walk, "transitions": [to("Breathe", "less", 0.8), to("Run", "greater", 5)]},
+                {"name": "Run", "clip": run, "transitions": [to("Walk", "less", 5)]}]}]}
+
+
+# ---------------------------------------------------------------------------------------------
 # The range.
 
 def box(name, position, size, material, rotation=None, tag=None, collider=True, children=None, layer=None):
@@ -826,7 +857,8 @@ def player(weapon_instances):
             "woodImpact": "template:FPImpactSplinters", "waterImpact": "template:FPImpactSplash",
             "glassImpact": "template:FPImpactGlass", "fleshImpact": "template:FPImpactBlood",
             "meleeImpact": "template:FPImpactDust", "impactLifetime": 10}]),
-        obj("Weapons", children=weapon_instances),
+        obj("Weapons", components=[{"type": "AnimationController", "controller": "FPWeaponBob"}],
+            children=weapon_instances),
         melee_hand(),
         grenade_thrower(),
     ])
@@ -963,6 +995,7 @@ def main():
             overrides = [o for o in overrides if o["field"] != "rayfirer"]
         inst = {"template": template_name, "name": NAMES[i], "active": i == 0, "overrides": overrides}
         instances.append(inst)
+    write_json("animators/FPWeaponBob.json", weapon_bob())
     for name, o in small_templates().items():
         write_json("templates/%s.json" % name, {"format": 1, "object": o})
     write_json("templates/FPDeadPlayer.json", {"format": 1, "object": dead_player()})
