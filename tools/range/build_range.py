@@ -84,13 +84,15 @@ def set_layer(o, layer):
 
 
 def flash(name, position, size=0.07):
-    """A muzzle flash: a bright star of two crossed blades and a glow light, hidden until a shot."""
+    """A muzzle flash: a bright cone of fire with four short tongues and a glow light, hidden until a
+    shot (the weapon turns it a random amount about the barrel each time)."""
+    tongues = [part("Tongue%d" % i, "Box", [0, 0, size * 0.3], [size * 1.2, size * 0.12, size * 0.3],
+                    "MuzzleFlash", rotation=[0, 0, a]) for i, a in enumerate((0, 45, 90, 135))]
     return obj(name, position=position, active=False, children=[
-        part("Core", "Sphere", [0, 0, size * 0.6], [size * 0.8, size * 0.8, size * 1.6], "MuzzleFlash"),
-        part("BladeA", "Box", [0, 0, size * 0.4], [size * 1.8, size * 0.18, size * 0.5], "MuzzleFlash"),
-        part("BladeB", "Box", [0, 0, size * 0.4], [size * 0.18, size * 1.8, size * 0.5], "MuzzleFlash"),
+        part("Core", "Sphere", [0, 0, size * 0.7], [size * 0.7, size * 0.7, size * 1.8], "MuzzleFlash"),
+        part("Burst", "Sphere", [0, 0, size * 0.2], [size * 0.9, size * 0.9, size * 0.5], "MuzzleFlash")] + tongues + [
         obj("Glow", position=[0, 0, size], components=[
-            {"type": "Light", "lightType": "Point", "color": [1, 0.72, 0.35, 1], "intensity": 5, "range": 6}]),
+            {"type": "Light", "lightType": "Point", "color": [1, 0.72, 0.35, 1], "intensity": 3, "range": 4}]),
     ])
 
 
@@ -98,7 +100,7 @@ def smoke(name, position, amount=8):
     """The hidden smoke emitter at a muzzle: each shot lets a copy of it go."""
     return obj(name, position=position, active=False, components=[{
         "type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.5, 1.0], "startSpeed": [0.3, 0.9],
-        "startSize": [0.03, 0.06], "sizeEnd": 4, "startColor": [0.8, 0.77, 0.72, 0.45],
+        "startSize": [0.025, 0.045], "sizeEnd": 3, "startColor": [0.8, 0.77, 0.72, 0.35],
         "endColor": [0.86, 0.84, 0.8, 0], "gravityModifier": -0.04, "drag": 2.5,
         "bursts": [{"time": 0, "count": amount}], "direction": [0, 0.2, 1], "spreadAngle": 25,
         "destroyWhenDone": True, "maxParticles": 20}])
@@ -241,7 +243,7 @@ def revolver_model(prefix=""):
 
 
 def build_revolver():
-    c = firearm_fields({"type": "revolver"}, [0.2, -0.15, 0.7], [0, -0.035, 0.5], [0.12, -0.22, 0.55],
+    c = firearm_fields({"type": "revolver"}, [0.2, -0.15, 0.7], [0, -0.035, 0.9], [0.12, -0.22, 0.55],
                        [0.2, -0.6, 0.5])
     pose = ([0.02, 0.03, -0.02], [-40, 0, 35])
     c.update({
@@ -290,13 +292,15 @@ def rifle_model(length=0.62, wood="GunWood"):
         obj("Lever", position=[0, -0.03, -0.02], children=[
             part("Loop", "Box", [0, -0.02, 0.0], [0.01, 0.012, 0.09], "GunSteel"),
             part("Grip", "Box", [0, -0.01, -0.05], [0.01, 0.03, 0.012], "GunSteel")]),
-        part("Sight", "Box", [0, 0.032, length + 0.06], [0.004, 0.01, 0.006], "GunSteel"),
-        part("Notch", "Box", [0, 0.034, 0.12], [0.014, 0.008, 0.006], "GunSteel"),
+        part("Sight", "Box", [0, 0.038, length + 0.06], [0.004, 0.024, 0.006], "GunSteel"),
+        part("NotchL", "Box", [-0.005, 0.04, 0.12], [0.005, 0.02, 0.006], "GunSteel"),
+        part("NotchR", "Box", [0.005, 0.04, 0.12], [0.005, 0.02, 0.006], "GunSteel"),
+        part("NotchBase", "Box", [0, 0.034, 0.12], [0.016, 0.008, 0.006], "GunSteel"),
     ]
 
 
 def build_long_rifle():
-    c = firearm_fields({"type": "longRifle"}, [0.16, -0.14, 0.45], [0, -0.037, 0.32], [0.1, -0.2, 0.35],
+    c = firearm_fields({"type": "longRifle"}, [0.16, -0.14, 0.45], [0, -0.05, 0.5], [0.1, -0.2, 0.35],
                        [0.16, -0.6, 0.35], fov_aim=40, weapon_fov_aim=18)
     pose = ([0.0, -0.02, 0.0], [-10, -20, 40])
     c.update({
@@ -344,7 +348,7 @@ def double_barrel_model(length=0.5, prefix=""):
 
 
 def build_db_shotgun():
-    c = firearm_fields({"type": "DBshotgun"}, [0.17, -0.16, 0.45], [0, -0.034, 0.3], [0.1, -0.22, 0.35],
+    c = firearm_fields({"type": "DBshotgun"}, [0.17, -0.16, 0.45], [0, -0.034, 0.45], [0.1, -0.22, 0.35],
                        [0.17, -0.6, 0.35])
     broken = [(0, [0, 0, 0]), (0.25, [35, 0, 0])]
     c.update({
@@ -374,7 +378,7 @@ def build_db_shotgun():
 
 
 def build_sharps():
-    c = firearm_fields({"type": "sharpsShooter"}, [0.16, -0.14, 0.45], [0, -0.039, 0.3], [0.1, -0.2, 0.35],
+    c = firearm_fields({"type": "sharpsShooter"}, [0.16, -0.14, 0.45], [0, -0.066, 0.5], [0.1, -0.2, 0.35],
                        [0.16, -0.6, 0.35], fov_aim=30, weapon_fov_aim=14)
     c.update({
         "currentammo": 1, "ammo": 20, "recoil": 5, "damage": 150, "range": 300,
@@ -395,8 +399,9 @@ def build_sharps():
         part("Stock", "Box", [0, -0.035, -0.2], [0.036, 0.07, 0.26], "GunWood", rotation=[8, 0, 0]),
         part("Lever", "Box", [0, -0.05, -0.01], [0.01, 0.012, 0.08], "GunSteel"),
         tube("Cartridge", [0, 0.03, -0.02], 0.013, 0.06, "Brass"),
-        part("Tang", "Box", [0, 0.05, -0.06], [0.016, 0.03, 0.004], "GunSteel"),
-        part("Sight", "Box", [0, 0.034, 0.8], [0.004, 0.01, 0.006], "GunSteel"),
+        part("Tang", "Box", [0, 0.045, -0.06], [0.005, 0.03, 0.004], "GunSteel"),
+        part("Peep", "Box", [0, 0.062, -0.06], [0.004, 0.004, 0.005], "Brass"),
+        part("Sight", "Box", [0, 0.05, 0.8], [0.004, 0.03, 0.006], "GunSteel"),
         flash("Flash", [0, 0.016, 0.83], 0.08), smoke("Smoke", [0, 0.016, 0.84]),
         obj("ShellPos", position=[0.0, 0.03, -0.02], rotation=[-30, 0, 0]),
         hand("HandFront", [-0.01, -0.045, 0.22], (0, 0, 10)), hand("HandBack", [0, -0.06, -0.06]),
@@ -406,7 +411,7 @@ def build_sharps():
 
 
 def build_generic():
-    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.045, 0.42], [0.12, -0.2, 0.5],
+    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.045, 0.75], [0.12, -0.2, 0.5],
                        [0.18, -0.6, 0.45])
     c.update({
         "currentammo": 10, "ammo": 60, "recoil": 5, "damage": 40, "range": 90,
@@ -436,7 +441,7 @@ def build_generic():
 
 
 def build_sawnoffs():
-    c = firearm_fields({"type": "Sawnoffs"}, [0, -0.15, 0.5], [0, -0.11, 0.45], [0, -0.22, 0.4],
+    c = firearm_fields({"type": "Sawnoffs"}, [0, -0.15, 0.5], [0, -0.12, 0.6], [0, -0.22, 0.4],
                        [0, -0.6, 0.35])
     c.update({
         "currentammo": 4, "clipSize": 4, "ammo": 24, "projectilecount": 8, "recoil": 10, "damage": 16, "range": 30,
@@ -476,7 +481,7 @@ def build_sawnoffs():
 
 
 def build_dual_revolvers():
-    c = firearm_fields({"type": "DualRevolvers"}, [0, -0.14, 0.65], [0, -0.1, 0.55], [0, -0.2, 0.5],
+    c = firearm_fields({"type": "DualRevolvers"}, [0, -0.14, 0.65], [0, -0.11, 0.8], [0, -0.2, 0.5],
                        [0, -0.6, 0.45])
     c.update({
         "currentammo": 12, "clipSize": 12, "ammo": 48, "recoil": 6, "damage": 45, "range": 70,
