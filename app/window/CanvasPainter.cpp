@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/packages/richtext/LinkText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSystem.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace sundown::window {
@@ -62,9 +65,11 @@ engine::Color shade(engine::Color c, float factor) {
 }
 
 // Draws `text` in lines broken at `wrap` pixels (0: only at line breaks), each line placed across
-// `width` by `alignX` (0 left, 0.5 centre, 1 right).
+// `width` by `alignX` (0 left, 0.5 centre, 1 right). `eachLine`, when given, hears where each line
+// went: its first and end byte in `text` and its left and top.
+using LineSink = std::function<void(std::size_t begin, std::size_t end, ImVec2 at)>;
 void drawLines(ImDrawList& list, ImFont* font, float size, ImVec2 at, float width, float wrap, float alignX,
-               ImU32 color, const std::string& text) {
+               ImU32 color, const std::string& text, const LineSink& eachLine = {}) {
     const char* s = text.c_str();
     const char* end = s + text.size();
     const float lineHeight = size;
@@ -75,7 +80,11 @@ void drawLines(ImDrawList& list, ImFont* font, float size, ImVec2 at, float widt
         if (newline && newline < lineEnd) lineEnd = newline;
         if (lineEnd == s && s < end && *s != '\n') lineEnd = s + 1;
         const float lineWidth = font->CalcTextSizeA(size, FLT_MAX, 0, s, lineEnd).x;
-        list.AddText(font, size, {at.x + (width - lineWidth) * alignX, at.y}, color, s, lineEnd);
+        const ImVec2 lineAt{at.x + (width - lineWidth) * alignX, at.y};
+        list.AddText(font, size, lineAt, color, s, lineEnd);
+        if (eachLine)
+            eachLine(static_cast<std::size_t>(s - text.c_str()),
+                     static_cast<std::size_t>(lineEnd - text.c_str()), lineAt);
         at.y += lineHeight;
         s = lineEnd;
         if (s < end && *s == '\n') ++s;
@@ -85,6 +94,41 @@ void drawLines(ImDrawList& list, ImFont* font, float size, ImVec2 at, float widt
                 ++s;
     }
 }
+
+// Draws the links of a linked text over the plain text just drawn: the part of each link on each
+// line in the link's colour (lighter under the pointer, darker while pressed), underlined.
+struct LinkPainter {
+    ImDrawList& list;
+    ImFont* font;
+    float size;
+    const richtext::LinkText& links;
+    const std::string& text;
+    std::optional<ImVec2> pointer; // window pixels
+    bool pressed;
+    float fade;
+
+    void line(std::size_t begin, std::size_t end, ImVec2 at) const {
+        for (const richtext::LinkSpan& span : links.markup().links) {
+            const std::size_t from = std::max(span.begin, begin), to = std::min(span.end, end);
+            if (from >= to) continue;
+            const char* base = text.c_str();
+            const float x0 = at.x + font->CalcTextSizeA(size, FLT_MAX, 0, base + begin, base + from).x;
+            const float x1 = at.x + font->CalcTextSizeA(size, FLT_MAX, 0, base + begin, base + to).x;
+            const bool over = pointer && pointer->x >= x0 && pointer->x < x1 && pointer->y >= at.y &&
+                              pointer->y < at.y + size;
+            const engine::Color c =
+                over ? (pressed ? links.pressedColor : links.hoverColor) : links.linkColor;
+            const ImU32 colour = toImGui(c, fade);
+            // The plain glyphs are covered by the same glyphs in the link's colour.
+            list.AddText(font, size, {x0, at.y}, colour, base + from, base + to);
+            if (links.underline) {
+                const float thickness = std::max(1.0f, size * 0.07f);
+                const float y = at.y + size * 0.98f;
+                list.AddRectFilled({x0, y}, {x1, y + thickness}, colour);
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -171,8 +215,22 @@ int CanvasPainter::paint(ui::CanvasSystem& canvas, ImDrawList& list, const engin
             const float overflow = std::max(extent.x - width, 0.0f);
             const ImVec2 origin{at.x * scale - overflow * align.x,
                                 at.y * scale + (at.height * scale - extent.y) * align.y};
+            const auto* links = object.getComponent<richtext::LinkText>();
+            LineSink linkLines;
+            std::optional<LinkPainter> linkPainter;
+            if (links && links->isActiveAndEnabled() && !links->markup().links.empty() &&
+                links->markup().shown == text->text) {
+                std::optional<ImVec2> at;
+                if (pointer) {
+                    const engine::Vector2 p = pointer->pointerPosition() * canvas.pointerScale();
+                    at = ImVec2{p.x, p.y};
+                }
+                linkPainter.emplace(LinkPainter{list, font, size, *links, text->text, at,
+                                                pointer && pointer->getMouseButton(0), fade});
+                linkLines = [&](std::size_t b, std::size_t e, ImVec2 a) { linkPainter->line(b, e, a); };
+            }
             drawLines(list, font, size, origin, width + overflow, wrap * pulse, align.x,
-                      toImGui(tone(text->displayedColor()), fade), text->text);
+                      toImGui(tone(text->displayedColor()), fade), text->text, linkLines);
             drew = true;
         }
         if (element.clipped) list.PopClipRect();

@@ -453,6 +453,10 @@ bool SceneRenderer::renderShadowMap(const render::Camera& camera, const render::
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowMapSize, shadowMapSize);
+    // The frame before ends with depth testing off, and without it nothing writes depth.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -528,8 +532,8 @@ void SceneRenderer::drawSky(const engine::Matrix4& viewProjection, const engine:
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Matrix4& viewProjection,
-                                   const engine::Vector3& eye) {
+void SceneRenderer::drawBillboards(const render::Camera& camera, const engine::Matrix4& view,
+                                   const engine::Matrix4& viewProjection, const engine::Vector3& eye) {
     render::RenderSystem* system = render::RenderSystem::current();
     if (!system) return;
     const std::vector<render::Billboard>& all = system->billboards().current();
@@ -537,6 +541,7 @@ void SceneRenderer::drawBillboards(const engine::Matrix4& view, const engine::Ma
     const render::Frustum frustum(viewProjection);
     std::vector<std::pair<float, const render::Billboard*>> order;
     for (const render::Billboard& b : all) {
+        if (!camera.drawsLayer(b.layer)) continue;
         const float radius = 0.5f * std::max(b.width, b.height) * 1.42f;
         if (!frustum.intersectsSphere(b.position, radius)) continue;
         order.emplace_back(glm::length(b.position - eye), &b);
@@ -697,7 +702,7 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
             }
             glDepthMask(GL_TRUE);
         }
-        drawBillboards(view, viewProjection, eye);
+        drawBillboards(camera, view, viewProjection, eye);
     }
     glBindVertexArray(0);
     glUseProgram(0);

@@ -122,8 +122,9 @@ private:
     void drawBatches(const std::vector<const Drawable*>& list, bool shadowPass);
     void drawTerrain(TerrainGpu& terrain, const std::vector<int>& chunks, bool shadowPass);
     void drawSky(const engine::Matrix4& viewProjection, const engine::Vector3& eye);
-    void drawBillboards(const engine::Matrix4& view, const engine::Matrix4& viewProjection,
-                        const engine::Vector3& eye);
+    // This frame's billboards on the camera's layers.
+    void drawBillboards(const render::Camera& camera, const engine::Matrix4& view,
+                        const engine::Matrix4& viewProjection, const engine::Vector3& eye);
     void setEnvironmentUniforms(const render::SceneEnvironment* environment, bool shadows);
     bool createShadowTarget();
 

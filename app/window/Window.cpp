@@ -8,6 +8,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/packages/richtext/LinkText.h"
 #include "platform/ui/CanvasSystem.h"
 
 #include <SDL.h>
@@ -49,6 +50,7 @@ Window::~Window() {
     if (lastFrameDone_) glDeleteSync(static_cast<GLsync>(lastFrameDone_));
     scene_.reset();
     canvas_.reset();
+    richtext::LinkText::setMeasure(nullptr);
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -99,6 +101,11 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     scene_ = std::make_unique<SceneRenderer>();
     if (!scene_->create(error)) return false;
     canvas_ = std::make_unique<CanvasPainter>(font);
+    // Links are found under the pointer with the same widths the painter draws them at.
+    if (font)
+        richtext::LinkText::setMeasure([font](std::string_view text, float size) {
+            return font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
+        });
 
     ui::install(engine_);
     if (options.sound && !audio::AudioSystem::current()) audio::install(engine_, audio::openDeviceBackend());

@@ -31,6 +31,10 @@ template <class E> bool listOrder(const E& a, const E& b) {
 
 } // namespace
 
+Engine::ListKey Engine::listKey(const Behaviour& b) {
+    return {b.type().executionOrder(), b.type().rank(), b.serial_};
+}
+
 struct Engine::AsyncLoad {
     SceneManager::Request request;
     std::unique_ptr<SceneData> data;
@@ -245,10 +249,11 @@ void Engine::addToLists(Behaviour& b) {
 
 void Engine::listAdd(ListKind kind, Behaviour& b) {
     CallbackList& list = lists_[kind];
-    Entry e{b.type().executionOrder(), b.type().rank(), b.serial_, &b, b.handle()};
-    if (!list.entries.empty() && listOrder<Entry>(e, list.entries.back())) list.unsorted = true;
+    const ListKey key = listKey(b);
+    if (!list.entries.empty() && listOrder(key, list.last)) list.unsorted = true;
+    list.last = key;
     b.listSlot_[kind] = static_cast<int>(list.entries.size());
-    list.entries.push_back(e);
+    list.entries.push_back(&b);
 }
 
 void Engine::listRemove(ListKind kind, Behaviour& b) {
@@ -256,18 +261,21 @@ void Engine::listRemove(ListKind kind, Behaviour& b) {
     int slot = b.listSlot_[kind];
     b.listSlot_[kind] = -1;
     if (slot < 0 || static_cast<std::size_t>(slot) >= list.entries.size()) return;
-    list.entries[static_cast<std::size_t>(slot)].behaviour = nullptr;
+    list.entries[static_cast<std::size_t>(slot)] = nullptr;
     ++list.holes;
 }
 
 void Engine::tidy(CallbackList& list, ListKind kind) {
     if (list.holes == 0 && !list.unsorted) return;
     auto& v = list.entries;
-    v.erase(std::remove_if(v.begin(), v.end(), [](const Entry& e) { return e.behaviour == nullptr; }),
-            v.end());
-    if (list.unsorted) std::stable_sort(v.begin(), v.end(), listOrder<Entry>);
+    v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+    if (list.unsorted)
+        std::stable_sort(v.begin(), v.end(), [](const Behaviour* a, const Behaviour* b) {
+            return listOrder(listKey(*a), listKey(*b));
+        });
     for (std::size_t i = 0; i < v.size(); ++i)
-        v[i].behaviour->listSlot_[kind] = static_cast<int>(i);
+        v[i]->listSlot_[kind] = static_cast<int>(i);
+    if (!v.empty()) list.last = listKey(*v.back());
     list.holes = 0;
     list.unsorted = false;
 }
@@ -275,19 +283,30 @@ void Engine::tidy(CallbackList& list, ListKind kind) {
 void Engine::runList(ListKind kind) {
     CallbackList& list = lists_[kind];
     tidy(list, kind);
+    switch (kind) {
+    case UpdateList:
+        runEntries(list, [](Behaviour* b) { b->update(); });
+        break;
+    case FixedList:
+        runEntries(list, [](Behaviour* b) { b->fixedUpdate(); });
+        break;
+    case LateList:
+        runEntries(list, [](Behaviour* b) { b->lateUpdate(); });
+        break;
+    case GuiList:
+        runEntries(list, [](Behaviour* b) { b->onGUI(); });
+        break;
+    }
+    tidy(list, kind);
+}
+
+template <class F> void Engine::runEntries(CallbackList& list, F call) {
+    // Only classes with the callback are on a list, so the virtual call always lands in the class's
+    // own; it also reads the object's first line ahead of the work, which keeps long walks fed.
     const std::size_t count = list.entries.size();
-    // Entries come in runs of one class; each run calls that class's callback directly.
-    std::uint32_t runRank = 0;
-    TypeInfo::Callback call = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        const Entry& e = list.entries[i];
-        Behaviour* b = e.behaviour;
+        Behaviour* b = list.entries[i];
         if (!b) continue;
-        if (e.rank != runRank || !call) {
-            runRank = e.rank;
-            call = b->type().callback(kind);
-            if (!call) continue;
-        }
         try {
             call(b);
         } catch (const std::exception& ex) {
@@ -297,7 +316,6 @@ void Engine::runList(ListKind kind) {
             Log::logError("callback of " + b->type().name() + " on '" + b->gameObject().name() + "' failed");
         }
     }
-    tidy(list, kind);
 }
 
 // ---- destroying -----------------------------------------------------------------------------------

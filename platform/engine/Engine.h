@@ -139,8 +139,17 @@ private:
         Behaviour* behaviour;
         ObjectRegistry::Handle handle;
     };
+    // The frame loop reads one pointer per behaviour; the order the list is kept in is read from the
+    // behaviours when it is sorted.
+    struct ListKey {
+        int order = 0;
+        std::uint32_t rank = 0;
+        std::uint64_t serial = 0;
+    };
     struct CallbackList {
-        std::vector<Entry> entries;
+        std::vector<Behaviour*> entries;
+        // The key of the last behaviour put on the list, which may have left it since.
+        ListKey last;
         std::size_t holes = 0;
         bool unsorted = false;
     };
@@ -162,7 +171,10 @@ private:
     void listAdd(ListKind kind, Behaviour& b);
     void listRemove(ListKind kind, Behaviour& b);
     void tidy(CallbackList& list, ListKind kind);
+    // The per-frame lists' order: execution order, then class, then creation.
+    static ListKey listKey(const Behaviour& b);
     void runList(ListKind kind);
+    template <class F> void runEntries(CallbackList& list, F call);
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void queueStart(Behaviour& b);

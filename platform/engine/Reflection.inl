@@ -45,13 +45,6 @@ template <class T> void fillType(TypeInfo& info) {
         info.hasFixedUpdate_ = !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
         info.hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>;
         info.hasOnGUI_ = !std::is_same_v<decltype(&T::onGUI), void (Behaviour::*)()>;
-        // Qualified calls: the list holds objects of exactly this class, so no virtual dispatch.
-        if constexpr (!std::is_abstract_v<T>) {
-            info.callbacks_[0] = [](Behaviour* b) { static_cast<T*>(b)->T::update(); };
-            info.callbacks_[1] = [](Behaviour* b) { static_cast<T*>(b)->T::fixedUpdate(); };
-            info.callbacks_[2] = [](Behaviour* b) { static_cast<T*>(b)->T::lateUpdate(); };
-            info.callbacks_[3] = [](Behaviour* b) { static_cast<T*>(b)->T::onGUI(); };
-        }
     }
     if constexpr (Described<T>) {
         TypeBuilder<T> builder(info);

@@ -65,9 +65,12 @@ void Routines::resume(std::uint32_t slot) {
     // No reference into states_ is held across a resume: the routine may start others.
     Routine::Handle coroutine = states_[slot].coroutine;
     states_[slot].running = true;
-    states_[slot].waiting = RoutineWait::Kind::None;
     coroutine.resume();
     states_[slot].running = false;
+    afterResume(slot, coroutine);
+}
+
+void Routines::afterResume(std::uint32_t slot, Routine::Handle coroutine) {
     if (states_[slot].stopRequested) {
         release(slot);
         return;
@@ -176,9 +179,8 @@ void Routines::stopAll(Behaviour& owner) {
     owner.routines_.clear();
 }
 
-bool Routines::ready(State& s) {
-    const RoutineWait& wait = s.coroutine.promise().wait;
-    if (wait.frameQueued >= time_.frameCount()) return false;
+bool Routines::ready(const State& s, const RoutineWait& wait, long long frame) const {
+    if (wait.frameQueued >= frame) return false;
     switch (s.waiting) {
     case RoutineWait::Kind::NextFrame:
         return true;
@@ -200,15 +202,30 @@ void Routines::runQueue(std::vector<RoutineHandle>& queue, bool checkWait) {
     scratch_.swap(queue);
     std::vector<RoutineHandle> batch;
     batch.swap(scratch_);
+    const long long frame = time_.frameCount();
     for (RoutineHandle h : batch) {
-        // Inline form of isRunning: this loop is the hot path of every waiting routine.
+        // Inline forms of isRunning, resume and file: this loop is the hot path of every waiting
+        // routine, and most of them wait for the next frame again.
         State& s = states_[h.slot];
         if (!s.inUse || s.generation != h.generation) continue;
-        if (checkWait && !ready(s)) {
+        const Routine::Handle coroutine = s.coroutine;
+        RoutineWait& wait = coroutine.promise().wait;
+        if (checkWait && !ready(s, wait, frame)) {
             queue.push_back(h);
             continue;
         }
-        resume(h.slot);
+        s.running = true;
+        coroutine.resume();
+        // The routine may have started others, and states_ may have moved.
+        State& after = states_[h.slot];
+        after.running = false;
+        if (!after.stopRequested && !coroutine.done() && wait.kind == RoutineWait::Kind::NextFrame) {
+            after.waiting = RoutineWait::Kind::NextFrame;
+            wait.frameQueued = frame;
+            frameQueue_.push_back(h);
+            continue;
+        }
+        afterResume(h.slot, coroutine);
     }
     // Keep the storage for the next pass.
     batch.clear();

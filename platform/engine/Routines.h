@@ -47,12 +47,14 @@ private:
     std::uint32_t allocate(Routine::Handle coroutine, Behaviour& owner);
     // Resumes until the routine waits on something other than a routine that ends at once.
     void resume(std::uint32_t slot);
+    // What follows a resume: a stop asked for during it, the end, a nested routine or the next wait.
+    void afterResume(std::uint32_t slot, Routine::Handle coroutine);
     void file(std::uint32_t slot);
     void finish(std::uint32_t slot);
     void release(std::uint32_t slot);
     void stopSlot(std::uint32_t slot, bool resumeParent);
     void runQueue(std::vector<RoutineHandle>& queue, bool checkWait);
-    bool ready(State& s);
+    bool ready(const State& s, const RoutineWait& wait, long long frame) const;
     RoutineHandle handleOf(std::uint32_t slot) const { return {slot, states_[slot].generation}; }
 
     const Time& time_;

@@ -85,10 +85,6 @@ public:
     bool hasOnGUI() const { return hasOnGUI_; }
     // Registration order; the per-frame lists keep behaviours of one class together by it.
     std::uint32_t rank() const { return rank_; }
-    // The class's own per-frame callbacks, called without virtual dispatch (index: update, fixed
-    // update, late update, onGUI).
-    using Callback = void (*)(Behaviour*);
-    Callback callback(int phase) const { return callbacks_[phase]; }
 
 private:
     template <class T> friend class TypeBuilder;
@@ -113,7 +109,6 @@ private:
     bool hasLateUpdate_ = false;
     bool hasOnGUI_ = false;
     std::uint32_t rank_ = 0;
-    Callback callbacks_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // Names of an enumeration's values, for scene data.

@@ -15,7 +15,8 @@ enum class BillboardShape {
 
 // A camera-facing quad: its centre in world space, width and height in metres, colour (its alpha
 // the opacity), turn in degrees around the view direction, and whether it adds light (fire,
-// sparks) rather than covering what is behind it.
+// sparks) rather than covering what is behind it. A camera draws it when it shows its `layer` (the
+// layer of the object it stands for), as it does meshes.
 struct Billboard {
     engine::Vector3 position{0};
     float width = 1;
@@ -24,6 +25,7 @@ struct Billboard {
     float rotation = 0;
     BillboardShape shape = BillboardShape::Soft;
     bool additive = false;
+    int layer = 0;
 };
 
 // The billboards to draw this frame. Whoever draws billboards (particle systems, distant props)

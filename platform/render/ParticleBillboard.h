@@ -11,6 +11,8 @@ struct ParticleBillboard {
     float size = 1;
     engine::Color color;
     bool additive = false;
+    // The layer of the system's object: only cameras showing it draw the particle.
+    int layer = 0;
 };
 
 } // namespace render

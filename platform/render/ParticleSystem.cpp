@@ -181,6 +181,7 @@ void ParticleSystem::simulate(float deltaTime) {
 }
 
 void ParticleSystem::appendBillboards(std::vector<ParticleBillboard>& out) const {
+    const int layer = gameObject().layer();
     for (const Particle& p : particles_) {
         const float t = p.age / p.lifetime;
         ParticleBillboard b;
@@ -188,6 +189,7 @@ void ParticleSystem::appendBillboards(std::vector<ParticleBillboard>& out) const
         b.size = p.size * (sizeStart + (sizeEnd - sizeStart) * t);
         b.color = engine::Color::lerp(startColor, endColor, t);
         b.additive = additive;
+        b.layer = layer;
         out.push_back(b);
     }
 }

@@ -31,6 +31,7 @@ void ParticleSystems::record() {
             b.color = p.color;
             b.shape = BillboardShape::Soft;
             b.additive = p.additive;
+            b.layer = p.layer;
             billboards.add(b);
         }
     }

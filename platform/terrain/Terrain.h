@@ -62,7 +62,8 @@ public:
     float spacingX() { return size.x / static_cast<float>(gridSize() - 1); }
     float spacingZ() { return size.z / static_cast<float>(gridSize() - 1); }
     int chunksPerSide();
-    // One drawing chunk in world space: shared vertices with smooth normals and ground colours;
+    // One drawing chunk around the object's position (add it for world space): shared vertices with
+    // smooth normals and ground colours;
     // `step` skips grid points for a coarser level of detail (1: every point).
     mesh::MeshData chunkMesh(int chunkX, int chunkZ, int step = 1);
     // World-space bounds of a chunk.

@@ -63,8 +63,10 @@ protected:
         world.input().setMouseButton(0, false);
         world.step(0.02f);
     }
+    // The player's controller marks its character with " Instance" once it has started.
     engine::GameObject& find(const std::string& path) {
         engine::GameObject* o = world.scene().find(path);
+        if (!o) o = world.scene().find(path + " Instance");
         if (!o) ADD_FAILURE() << "no object " << path;
         return *o;
     }

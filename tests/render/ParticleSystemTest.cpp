@@ -92,6 +92,17 @@ TEST_F(Particles, SizeAndColourFollowTheLifeAndMotionFollowsGravityAndDrag) {
     EXPECT_LT(out[0].position.y, -2.0f) << "gravity pulls it down";
 }
 
+TEST_F(Particles, EveryParticleCarriesItsObjectsLayerSoOnlyCamerasShowingItDrawIt) {
+    auto& p = make();
+    p.gameObject().setLayer(30);
+    p.Emit(2);
+    std::vector<render::ParticleBillboard> out;
+    p.appendBillboards(out);
+    ASSERT_EQ(out.size(), 2u);
+    for (const auto& b : out)
+        EXPECT_EQ(b.layer, 30);
+}
+
 TEST_F(Particles, ASeedRepeatsTheSameCloudAndTheSpreadConeHoldsTheDirection) {
     auto& a = make(42);
     auto& b = make(42);

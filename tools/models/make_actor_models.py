@@ -251,10 +251,20 @@ def outlaw_templates():
                                             mesh("Tie", "Cylinder", "Fuse", (0, 0.26, 0), (0.08, 0.05, 0.08))])
     model = humanoid("OutlawDuster", "OutlawShirt", "Trousers", "HatTan", bandana=True)
     model["children"][0]["children"][3]["children"].append(pivot("Loot", (0.1, 0.62, -0.12), [sack]))
+    parts = []
+    collect({"children": [model]}, "")
+    # He can be shot down on the run; his fighter then never turns up.
     template("Robber", {"name": "Robber", "tag": "Enemy", "components": capsule() + [
         {"type": "NavMeshAgent", "speed": 5, "acceleration": 14, "angularSpeed": 540, "radius": 0.4, "height": 1.8},
         {"type": "AnimationController", "controller": "Outlaw"},
-        {"type": "BankEnemyHandler"}], "children": [model]})
+        {"type": "BankEnemyHandler"},
+        {"type": "CharacterDamage", "hitPoints": 40,
+         "onHit": [{"target": ".", "component": "EnemyDeathManager", "method": "GetHitReaction"},
+                   {"target": ".", "component": "OutlineOnHit", "method": "ShowOutLine"}],
+         "onDie": [{"target": ".", "component": "EnemyDeathManager", "method": "Die"},
+                   {"target": ".", "component": "DissolveOnDeath", "method": "DisolveOnDeath"}]},
+        {"type": "EnemyDeathManager", "isGorilla": False, "enemyAnimator": ".", "removeComponentsAfterDie": True},
+        {"type": "OutlineOnHit", "bodyparts": parts}] + dissolve, "children": [model]})
 
 
 # ---- townsfolk -----------------------------------------------------------------------------------

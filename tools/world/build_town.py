@@ -186,18 +186,25 @@ def railway():
     return items
 
 
+def canyon_floor_x(z):
+    """The middle of the canyon's floor at z (the floor bends east north of z = -40)."""
+    if z < -40:
+        return CANYON_X - 10 + 10 * (z - CANYON_SOUTH) / (-40 - CANYON_SOUTH)
+    return CANYON_X + 30 * (z + 40) / (CANYON_NORTH + 40)
+
+
 def canyon():
     rnd = random.Random(9)
     items = []
     # Spires and boulders along the canyon floor, off the riders' line.
     for k in range(14):
         z = CANYON_SOUTH + 20 + k * 24
-        x = CANYON_X + (-5 if z < -40 else 25 if z > 60 else 10) + rnd.choice((-1, 1)) * rnd.uniform(9, 13)
+        x = canyon_floor_x(z) + rnd.choice((-1, 1)) * rnd.uniform(7.5, 9.5)
         items.append(at("RockSpire" if k % 3 == 0 else "Boulders", x, z, rnd.uniform(0, 360),
                         scale=round(rnd.uniform(0.8, 1.3), 2)))
     for k in range(20):
         z = CANYON_SOUTH + rnd.uniform(0, CANYON_NORTH - CANYON_SOUTH)
-        x = CANYON_X + (-5 if z < -40 else 25 if z > 60 else 10) + rnd.choice((-1, 1)) * rnd.uniform(8, 12)
+        x = canyon_floor_x(z) + rnd.choice((-1, 1)) * rnd.uniform(5, 9.5)
         items.append(at(rnd.choice(("RockA", "RockB", "RockC")), x, z, rnd.uniform(0, 360)))
     return items
 

@@ -156,7 +156,11 @@ bool LinkText::clickByPath(std::string_view path, std::string_view linkName) {
 }
 
 void LinkText::describe(engine::TypeBuilder<LinkText>& t) {
-    t.field("text", &LinkText::text);
+    t.field("text", &LinkText::text)
+        .field("linkColor", &LinkText::linkColor)
+        .field("hoverColor", &LinkText::hoverColor)
+        .field("pressedColor", &LinkText::pressedColor)
+        .field("underline", &LinkText::underline);
 }
 
 } // namespace richtext

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Reflection.h"
 #include "platform/packages/richtext/LinkMarkup.h"
 #include "platform/ui/Rect.h"
@@ -26,6 +27,12 @@ class LinkText final : public engine::Behaviour {
 public:
     // The text with its link markup. Malformed markup is logged once and shown as written.
     std::string text;
+    // How the window draws a link's shown text: in its own colour, underlined, lighter under the
+    // pointer and darker while pressed, so a link stands out from the sentence around it.
+    engine::Color linkColor{1.0f, 0.62f, 0.25f, 1};
+    engine::Color hoverColor{1.0f, 0.80f, 0.45f, 1};
+    engine::Color pressedColor{0.80f, 0.42f, 0.15f, 1};
+    bool underline = true;
 
     engine::Event<const std::string&> onLinkClicked;
 
