@@ -608,7 +608,7 @@ def small_templates():
     t["FPShell"] = obj("FPShell", active=False, components=[
         {"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Brass"], "castShadows": False},
         {"type": "CapsuleCollider", "radius": 0.5, "height": 2},
-        {"type": "Rigidbody", "mass": 0.01, "drag": 0.1, "angularDrag": 0.5},
+        {"type": "Rigidbody", "mass": 1, "drag": 0.1, "angularDrag": 2},
     ], scale=[0.012, 0.025, 0.012], layer="Ignore Raycast")
     t["FPArrow"] = obj("FPArrow", active=False, layer="Ignore Raycast", components=[
         {"type": "CapsuleCollider", "radius": 0.02, "height": 0.6, "direction": 2},
