@@ -268,8 +268,8 @@ def main():
         {"Name": "Default", "distance": 4.2, "height": 1.9, "sideOffset": 0.0},
         {"Name": "Aiming", "distance": 2.3, "height": 1.6, "sideOffset": 0.65, "fieldOfView": 45},
         {"Name": "ride", "distance": 6.5, "height": 2.9, "sideOffset": 0.0, "fieldOfView": 60},
-        {"Name": "AimRight", "distance": 3.6, "height": 2.6, "sideOffset": 0.8, "fieldOfView": 50},
-        {"Name": "AimLeft", "distance": 3.6, "height": 2.6, "sideOffset": -0.8, "fieldOfView": 50},
+        {"Name": "AimRight", "distance": 4.6, "height": 2.7, "sideOffset": 0.9, "fieldOfView": 52},
+        {"Name": "AimLeft", "distance": 4.6, "height": 2.7, "sideOffset": -0.9, "fieldOfView": 52},
     ]
 
     canvas = objects["Canvas"]

@@ -348,7 +348,9 @@ def double_barrel_model(length=0.5, prefix=""):
         ]),
         part("Stock", "Box", [0, -0.04, -0.17], [0.04, 0.075, 0.24], "GunWood", rotation=[10, 0, 0]),
         part("Triggers", "Box", [0, -0.035, -0.01], [0.008, 0.02, 0.03], "GunSteel"),
-        part("Hammers", "Box", [0, 0.03, -0.035], [0.04, 0.018, 0.014], "GunSteel"),
+        # Low enough to leave the bead in view down the rib.
+        part("HammerR", "Box", [0.016, 0.02, -0.035], [0.008, 0.016, 0.014], "GunSteel"),
+        part("HammerL", "Box", [-0.016, 0.02, -0.035], [0.008, 0.016, 0.014], "GunSteel"),
     ]
 
 

@@ -407,6 +407,20 @@ def dead_tree():
     save("DeadTree", parts)
 
 
+def dry_grass():
+    # A tuft of dry grass: thin blades leaning out from the middle.
+    rnd = random.Random(17)
+    blades = []
+    for i in range(9):
+        a = 360 * i / 9 + rnd.uniform(-15, 15)
+        lean = rnd.uniform(10, 28)
+        h = rnd.uniform(0.35, 0.6)
+        shade = rnd.uniform(0.85, 1.1)
+        blades.append(cyl(0.03, h, (0, h / 2, 0), [round(0.78 * shade, 3), round(0.64 * shade, 3), round(0.38 * shade, 3)],
+                          segments=3, top=0.0, rot=[lean, a, 0]))
+    save("DryGrass", blades)
+
+
 def tumbleweed():
     parts = []
     rnd = random.Random(11)
@@ -472,6 +486,7 @@ def main():
     rock("RockC", 3, (0.8, 0.6, 0.7), [0.75, 0.52, 0.38])
     dead_tree()
     tumbleweed()
+    dry_grass()
     mesa("MesaWide", 7, 60, 70)
     mesa("MesaTall", 8, 35, 90)
     mesa("Butte", 9, 18, 60)
