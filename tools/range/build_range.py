@@ -418,7 +418,7 @@ def build_sharps():
 
 
 def build_generic():
-    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.045, 0.75], [0.12, -0.2, 0.5],
+    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.058, 0.75], [0.12, -0.2, 0.5],
                        [0.18, -0.6, 0.45])
     c.update({
         "currentammo": 10, "ammo": 60, "recoil": 5, "damage": 40, "range": 90,
@@ -438,7 +438,9 @@ def build_generic():
         part("Magazine", "Box", [0, -0.025, 0.06], [0.026, 0.06, 0.05], "GunMetal"),
         part("Grip", "Box", [0, -0.05, -0.055], [0.03, 0.09, 0.04], "GunWood", rotation=[-10, 0, 0]),
         part("Guard", "Box", [0, -0.015, 0.0], [0.008, 0.012, 0.04], "GunSteel"),
-        part("Sight", "Box", [0, 0.04, 0.23], [0.004, 0.01, 0.006], "GunSteel"),
+        part("Sight", "Box", [0, 0.048, 0.23], [0.004, 0.022, 0.006], "GunSteel"),
+        part("RearL", "Box", [-0.006, 0.05, -0.04], [0.005, 0.016, 0.005], "GunSteel"),
+        part("RearR", "Box", [0.006, 0.05, -0.04], [0.005, 0.016, 0.005], "GunSteel"),
         flash("Flash", [0, 0.025, 0.25], 0.06), smoke("Smoke", [0, 0.025, 0.26], 5),
         obj("ShellPos", position=[0.02, 0.04, 0.0], rotation=[0, 90, 0]),
         hand("Hand", [0.002, -0.05, -0.055]),
