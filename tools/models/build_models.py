@@ -74,7 +74,7 @@ def gun(weapon):
                   {"type": "ShotEffects", "muzzleFlash": "./%s/MuzzleFlash" % MUZZLE, "tracer": "./%s/Tracer" % GUN,
                    "shotSound": "Gunshot", "flashTime": 0.07, "tracerTime": 0.06}]
     if weapon == "player":
-        components.append({"type": "ShooterWeapon", "damage": 1, "fireRate": 0.35, "clipSize": 6, "ammo": 6,
+        components.append({"type": "ShooterWeapon", "damage": 1, "fireRate": 3, "clipSize": 6, "ammo": 6,
                            "reserveAmmo": 48, "reloadTime": 1.2, "range": 120, "muzzle": "./" + MUZZLE,
                            "handIKTarget": "./" + GUN + "/Grip"})
     else:

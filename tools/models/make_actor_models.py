@@ -521,7 +521,7 @@ def props():
             mesh("Fuse", "Cylinder", "Fuse", (0.0, 0.55, 0), (0.02, 0.08, 0.02)), sparks])]})
 
     bar = pivot("DamageBar", (0, 6.4, 3.6), [mesh("Back", "Box", "BarBack", (0, 0, 0), (4.2, 0.45, 0.08)),
-                                             pivot("Fill", (-2.0, 0, -0.03),
+                                             pivot("Fill", (-2.0, 0, 0.05),
                                                    [mesh("Bar", "Box", "BarFill", (2.0, 0, 0), (4.0, 0.33, 0.06))])])
     smoke = pivot("Smoke", (0.8, 5.0, 0), components=[particles(
         duration=1, looping=True, rateOverTime=0, startLifetime=[2, 3.5], startSpeed=[1, 2.2], startSize=[0.8, 1.4],

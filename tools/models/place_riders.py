@@ -124,13 +124,12 @@ def hud():
             obj("H", components=[rect([0.5, 0.5], [0, 0], [36, 3], [0.5, 0.5]), image([1, 0.95, 0.85, 0.9])]),
             obj("V", components=[rect([0.5, 0.5], [0, 0], [3, 36], [0.5, 0.5]), image([1, 0.95, 0.85, 0.9])]),
         ]),
-        obj("LockMarker", active=False, components=[rect([0, 0], [0, 0], [54, 54], [0.5, 0.5])], children=[
-            obj("Ring", components=[{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-                                    image([0.9, 0.15, 0.1, 0.85], 27)]),
-            obj("Hole", components=[{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-12, -12]},
-                                    image([0, 0, 0, 0.0], 21)]),
-            obj("Dot", components=[rect([0.5, 0.5], [0, 0], [8, 8], [0.5, 0.5]), image([1, 0.9, 0.6, 1], 4)]),
-        ]),
+        # Four red corners around the locked outlaw, with a dot on him.
+        obj("LockMarker", active=False, components=[rect([0, 0], [0, 0], [64, 64], [0.5, 0.5])], children=[
+            obj(name, components=[rect(corner, [0, 0], size, corner), image([0.95, 0.18, 0.1, 0.95])])
+            for corner in ([0, 0], [1, 0], [0, 1], [1, 1])
+            for name, size in (("Across%d%d" % tuple(corner), [18, 4]), ("Down%d%d" % tuple(corner), [4, 18]))
+        ] + [obj("Dot", components=[rect([0.5, 0.5], [0, 0], [8, 8], [0.5, 0.5]), image([1, 0.85, 0.5, 1], 4)])]),
         round_button("ShootButton", [1, 1], [-110, -210], 120, "SHOOT", "Shoot", [0.7, 0.2, 0.12, 1]),
         round_button("MountButton", [1, 1], [-270, -150], 96, "MOUNT", "MountOrDismount", [0.55, 0.38, 0.16, 1]),
         obj("MountPrompt", components=[rect([0.5, 1], [0, -170], [600, 44], [0.5, 0.5]),
@@ -269,8 +268,8 @@ def main():
         {"Name": "Default", "distance": 4.2, "height": 1.9, "sideOffset": 0.0},
         {"Name": "Aiming", "distance": 2.3, "height": 1.6, "sideOffset": 0.65, "fieldOfView": 45},
         {"Name": "ride", "distance": 6.5, "height": 2.9, "sideOffset": 0.0, "fieldOfView": 60},
-        {"Name": "AimRight", "distance": 3.6, "height": 2.6, "sideOffset": 0.8, "fieldOfView": 50},
-        {"Name": "AimLeft", "distance": 3.6, "height": 2.6, "sideOffset": -0.8, "fieldOfView": 50},
+        {"Name": "AimRight", "distance": 4.6, "height": 2.7, "sideOffset": 0.9, "fieldOfView": 52},
+        {"Name": "AimLeft", "distance": 4.6, "height": 2.7, "sideOffset": -0.9, "fieldOfView": 52},
     ]
 
     canvas = objects["Canvas"]

@@ -159,13 +159,15 @@ TUTORIAL_UI = "Canvas/TutorialUI"
 
 
 def tutorial_ui():
-    dialog = obj("Dialog", [rect((0.5, 1), (0, -28), (860, 124), pivot=(0.5, 1)),
+    # Top centre, under the score plates' row and the objective button, clear of the health and
+    # ammo readouts at the bottom; the greeting's button hangs below it.
+    dialog = obj("Dialog", [rect((0.5, 0), (0, 104), (720, 112), pivot=(0.5, 0)),
                             image([0.14, 0.07, 0.04, 0.88], pointer=False, radius=16)], [
-        obj("Badge", [rect((0, 0.5), (18, 0), (88, 88), pivot=(0, 0.5)), image(DUSK, pointer=False, radius=44)], [
-            label("Mark", "!", fill(), 56, color=CREAM)]),
-        obj("Text", [rect((0, 0.5), (124, 0), (500, 104), pivot=(0, 0.5)),
+        obj("Badge", [rect((0, 0.5), (16, 0), (80, 80), pivot=(0, 0.5)), image(DUSK, pointer=False, radius=40)], [
+            label("Mark", "!", fill(), 50, color=CREAM)]),
+        obj("Text", [rect((0, 0.5), (112, 0), (588, 96), pivot=(0, 0.5)),
                      text("", 26, "MiddleLeft", CREAM, wrap=True, bestFit=True, minFontSize=16, maxFontSize=26)]),
-        button("GotItButton", "GOT IT", rect((1, 0.5), (-20, 0), (190, 68), pivot=(1, 0.5)),
+        button("GotItButton", "GOT IT", rect((0.5, 1), (0, 12), (200, 64), pivot=(0.5, 0)),
                [gm("PlayButtonSFX"), call(TUTORIAL, "TutorialManager", "CompleteCurrentObjective")], face=DUSK,
                size=28, active=False),
     ], active=False)
@@ -189,7 +191,7 @@ def tutorial_world():
          "waitAtStart": 0.5, "waitForMSG": 0.4, "Pause": False, "AutoContinue": True,
          "OnObjectiveComplete": [call(TUTORIAL_UI + "/LookHint", None, "SetActive", False)]},
         {"objectiveUI": TUTORIAL + "/Flag",
-         "messageText": "Ride to the red flag: hold W and steer with A or D (or push the stick).",
+         "messageText": "Head for the red flag: hold W and steer with A or D (or push the stick).",
          "waitAtStart": 0.5, "waitForMSG": 0.2, "Pause": False, "AutoContinue": False},
     ]
     manager = {"type": "TutorialManager", "touchInputTime": 2, "joyStickInputTime": 1, "autoStart": True,
