@@ -1,7 +1,9 @@
 #include "EnemyActorsFixture.h"
 #include "actors/DissolveOnDeath.h"
 #include "actors/EnemyDeathManager.h"
+#include "actors/EnemyTally.h"
 #include "actors/OutlineOnHit.h"
+#include "flow/LevelManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/fpkit/CharacterDamage.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -230,6 +233,22 @@ TEST_F(EnemyFeedback, AFlashLightsTheSharedRimIgnoresASecondHitAndEndsBlack) {
     }
     EXPECT_LE(7 + frames, 40) << "the second hit neither restarted nor extended the flash";
     EXPECT_EQ(look->getColor("_RimColor"), engine::Color::black());
+}
+
+TEST_F(EnemyFeedback, TheTallyShowsTheLevelsKillsAgainstItsTarget) {
+    auto& levelObject = world.create("Level_03");
+    levelObject.setActive(false);
+    auto& level = levelObject.addComponent<VornGameArchitecture::LevelManager>();
+    level._levelObjectiveToAchieve.enemiesToKill = 4;
+    auto& text = world.create("MafiaCounterText").addComponent<ui::Text>();
+    auto& tally = world.create("Tally").addComponent<EnemyTally>();
+    tally.level = &level;
+    tally.counterText = &text;
+    world.step(0.02f);
+    EXPECT_EQ(text.text, "0 / 4");
+    level.deadEnemiesCounter = 3;
+    world.step(0.02f);
+    EXPECT_EQ(text.text, "3 / 4");
 }
 
 } // namespace

@@ -230,10 +230,11 @@ def outlaw_templates():
         {"type": "AnimationController", "controller": "Outlaw"},
         {"type": "AudioSource", "clip": "Gunshot", "playOnAwake": False, "spatialBlend": 0.8, "minDistance": 4,
          "maxDistance": 120, "volume": 0.7},
-        {"type": "NpcAI", "sightRange": 40, "attackRange": 22, "fieldOfView": 150},
+        {"type": "NpcAI", "sightRange": 32, "attackRange": 20, "fieldOfView": 150},
         {"type": "NpcAttack", "muzzle": "./Model/Hips/Torso/ArmR/Gun/Muzzle", "muzzleSmoke": "template:MuzzleSmoke",
-         "impactEffect": "template:ImpactDust", "shotSound": ".", "baseDamage": 10, "fireRate": 3, "burstSize": 3,
-         "burstPause": 1.6, "spread": 3, "extraShotChance": 0.3, "maxExtraShots": 2,
+         "impactEffect": "template:ImpactDust", "shotSound": ".", "baseDamage": 10, "fireRate": 2, "burstSize": 2,
+         # Loose aim and long pauses: a gang of five wears a player down in half a minute, not five seconds.
+         "burstPause": 2.6, "spread": 7, "extraShotChance": 0.15, "maxExtraShots": 1,
          "playerDamage": {"damageValue": 10, "damageType": "Bullet"},
          "taggedDamage": [{"tag": "Player", "damage": 10}, {"tag": "Action", "damage": 10}, {"tag": "Enemy", "damage": 30}]},
         {"type": "CharacterDamage", "hitPoints": 60,
@@ -521,7 +522,7 @@ def props():
             mesh("Fuse", "Cylinder", "Fuse", (0.0, 0.55, 0), (0.02, 0.08, 0.02)), sparks])]})
 
     bar = pivot("DamageBar", (0, 6.4, 3.6), [mesh("Back", "Box", "BarBack", (0, 0, 0), (4.2, 0.45, 0.08)),
-                                             pivot("Fill", (-2.0, 0, -0.03),
+                                             pivot("Fill", (-2.0, 0, 0.05),
                                                    [mesh("Bar", "Box", "BarFill", (2.0, 0, 0), (4.0, 0.33, 0.06))])])
     smoke = pivot("Smoke", (0.8, 5.0, 0), components=[particles(
         duration=1, looping=True, rateOverTime=0, startLifetime=[2, 3.5], startSpeed=[1, 2.2], startSize=[0.8, 1.4],

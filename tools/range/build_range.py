@@ -348,7 +348,9 @@ def double_barrel_model(length=0.5, prefix=""):
         ]),
         part("Stock", "Box", [0, -0.04, -0.17], [0.04, 0.075, 0.24], "GunWood", rotation=[10, 0, 0]),
         part("Triggers", "Box", [0, -0.035, -0.01], [0.008, 0.02, 0.03], "GunSteel"),
-        part("Hammers", "Box", [0, 0.03, -0.035], [0.04, 0.018, 0.014], "GunSteel"),
+        # Low enough to leave the bead in view down the rib.
+        part("HammerR", "Box", [0.016, 0.02, -0.035], [0.008, 0.016, 0.014], "GunSteel"),
+        part("HammerL", "Box", [-0.016, 0.02, -0.035], [0.008, 0.016, 0.014], "GunSteel"),
     ]
 
 
@@ -416,7 +418,7 @@ def build_sharps():
 
 
 def build_generic():
-    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.045, 0.75], [0.12, -0.2, 0.5],
+    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.058, 0.75], [0.12, -0.2, 0.5],
                        [0.18, -0.6, 0.45])
     c.update({
         "currentammo": 10, "ammo": 60, "recoil": 5, "damage": 40, "range": 90,
@@ -436,7 +438,9 @@ def build_generic():
         part("Magazine", "Box", [0, -0.025, 0.06], [0.026, 0.06, 0.05], "GunMetal"),
         part("Grip", "Box", [0, -0.05, -0.055], [0.03, 0.09, 0.04], "GunWood", rotation=[-10, 0, 0]),
         part("Guard", "Box", [0, -0.015, 0.0], [0.008, 0.012, 0.04], "GunSteel"),
-        part("Sight", "Box", [0, 0.04, 0.23], [0.004, 0.01, 0.006], "GunSteel"),
+        part("Sight", "Box", [0, 0.048, 0.23], [0.004, 0.022, 0.006], "GunSteel"),
+        part("RearL", "Box", [-0.006, 0.05, -0.04], [0.005, 0.016, 0.005], "GunSteel"),
+        part("RearR", "Box", [0.006, 0.05, -0.04], [0.005, 0.016, 0.005], "GunSteel"),
         flash("Flash", [0, 0.025, 0.25], 0.06), smoke("Smoke", [0, 0.025, 0.26], 5),
         obj("ShellPos", position=[0.02, 0.04, 0.0], rotation=[0, 90, 0]),
         hand("Hand", [0.002, -0.05, -0.055]),
@@ -868,7 +872,8 @@ def player(weapon_instances):
         {"type": "weaponselector", "grenade": 3,
          "weapons": ["Player/Main Camera/Weapons/" + w["name"] for w in weapon_instances],
          "crosshair": "Canvas/Crosshair", "ammoText": "Canvas/AmmoPanel/Ammo",
-         "grenadeText": "Canvas/GrenadePanel/Grenades", "weaponNameText": "Canvas/AmmoPanel/WeaponName"},
+         "grenadeText": "Canvas/GrenadePanel/Grenades", "weaponNameText": "Canvas/AmmoPanel/WeaponName",
+         "slotImages": ["Canvas/WeaponButtons/Slot%d" % (i + 1) for i in range(len(weapon_instances))]},
         {"type": "playercontroller", "mycamera": "Player/Main Camera", "recoilCamera": "Player/Main Camera",
          "weaponroot": "Player/Main Camera/Weapons", "head": "Player/Main Camera",
          "healthtext": "Canvas/HealthPanel/Health", "painflashtexture": "Canvas/Pain",
