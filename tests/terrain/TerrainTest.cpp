@@ -10,6 +10,7 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/terrain/SnapToTerrain.h"
+#include "platform/terrain/SwingingDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,33 @@ TEST_F(TerrainTest, SnappedPropsStandOnTheGroundAndRocksLeanWithIt) {
     const Vector3 lean = rock.transform().up();
     EXPECT_NEAR(lean.x, -0.1f / std::sqrt(1.01f), 1e-3f);
     EXPECT_NEAR(lean.y, 1 / std::sqrt(1.01f), 1e-3f);
+}
+
+TEST_F(TerrainTest, ASwingingDoorGivesWayToThePlayerAndSwingsShutBehindThem) {
+    auto& leaf = world.create("DoorLeft");
+    auto& door = leaf.addComponent<terrain::SwingingDoor>();
+    auto& player = world.create("Cowboy");
+    player.setTag("Player");
+    player.transform().setPosition({0.5f, 0, 1.2f});
+    auto tip = [&] { return leaf.transform().position() + leaf.transform().right() * door.leafWidth; };
+    world.steps(40, 1.0f / 60.0f);
+    // Coming from the front, the far edge swings away to the back.
+    EXPECT_LT(tip().z, -0.5f);
+    EXPECT_GT(door.openness(), 50);
+    // From the back it gives way to the front.
+    player.transform().setPosition({0.5f, 0, -1.2f});
+    world.steps(60, 1.0f / 60.0f);
+    EXPECT_GT(tip().z, 0.5f);
+    // Gone: it swings through shut at least once, then settles closed.
+    player.transform().setPosition({0, 0, 30});
+    bool crossed = false;
+    for (int i = 0; i < 300; ++i) {
+        world.step(1.0f / 60.0f);
+        crossed = crossed || door.openness() > 5;
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_NEAR(door.openness(), 0, 2);
+    EXPECT_NEAR(tip().z, 0, 0.05f);
 }
 
 TEST(TerrainHeightmap, A16BitPictureGivesTheHeightsAndAMissingOneFallsBackToNoise) {
