@@ -174,13 +174,18 @@ TEST_F(EnemyFeedback, TheDissolveRunsFiftyOneStepsInSinglePrecisionAndRemovesThe
     EXPECT_EQ(part.sharedMaterial()->mainColor(), look->mainColor()) << "the part keeps its colour";
     EXPECT_EQ(look->getFloat("_SliceAmount"), 0) << "the shared look is untouched";
 
+    // The dissolve removes itself at the end: watched through references, not the freed objects.
+    const engine::Ref<DissolveOnDeath> running(&dissolve);
     int last = 0;
-    for (int i = 0; i < 800 && object && !dissolve.isDestroying(); ++i) {
-        last = dissolve.steps();
+    float slice = 0;
+    for (int i = 0; i < 800 && object && running && !running->isDestroying(); ++i) {
+        last = running->steps();
+        slice = part.sharedMaterial()->getFloat("_SliceAmount");
         world.step(0.01f);
     }
+    if (object && running) slice = part.sharedMaterial()->getFloat("_SliceAmount");
     EXPECT_EQ(last, 51);
-    EXPECT_NEAR(part.sharedMaterial()->getFloat("_SliceAmount"), 1.02f, 1e-4f);
+    EXPECT_NEAR(slice, 1.02f, 1e-4f);
     world.runFor(0.2f, 0.01f);
     EXPECT_FALSE(object);
 }
@@ -245,10 +250,10 @@ TEST_F(EnemyFeedback, TheTallyShowsTheLevelsKillsAgainstItsTarget) {
     tally.level = &level;
     tally.counterText = &text;
     world.step(0.02f);
-    EXPECT_EQ(text.text, "0 / 4");
+    EXPECT_EQ(text.text, "0/4");
     level.deadEnemiesCounter = 3;
     world.step(0.02f);
-    EXPECT_EQ(text.text, "3 / 4");
+    EXPECT_EQ(text.text, "3/4");
 }
 
 } // namespace

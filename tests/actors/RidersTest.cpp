@@ -3,6 +3,7 @@
 
 #include "ActorsFixture.h"
 #include "platform/packages/character/ShooterManager.h"
+#include "platform/packages/character/ShooterMeleeInput.h"
 #include "platform/packages/character/ShooterWeapon.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThirdPersonController.h"
@@ -105,6 +106,43 @@ TEST_F(Riders, MountingAndDismountingPutTheRiderOnAndOffWithTheCameraState) {
     EXPECT_EQ(player.transform().parent(), nullptr);
     EXPECT_EQ(camera.currentStateName, "Default");
     EXPECT_NEAR(glm::length(player.transform().position() - horseObject.transform().position()), 1.3f, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// An empty revolver reloads when the shot button is pressed again: the clip refills from the
+// reserve after the reload time.
+TEST_F(Riders, AnEmptyGunReloadsOnTheNextShotPress) {
+    auto& player = at("Cowboy", {0, 0, 0});
+    player.setActive(false);
+    player.addComponent<vThirdPersonHorseController>();
+    auto& gun = at("Gun", {0, 1.4f, 0.3f}, &player).addComponent<character::ShooterWeapon>();
+    gun.clipSize = 6;
+    gun.ammo = 1;
+    gun.reserveAmmo = 12;
+    gun.fireRate = 3;
+    gun.reloadTime = 1.0f;
+    player.addComponent<character::ShooterManager>().weapon = &gun;
+    player.addComponent<character::ShooterMeleeInput>();
+    player.setActive(true);
+    world.steps(2);
+
+    auto press = [&] {
+        world.input().setButton("Fire1", true);
+        world.steps(2);
+        world.input().setButton("Fire1", false);
+        world.steps(2);
+    };
+    press();
+    EXPECT_EQ(gun.ammo, 0);
+    world.runFor(0.5f);
+    press();
+    EXPECT_TRUE(gun.isReloading());
+    world.runFor(1.1f);
+    EXPECT_EQ(gun.ammo, 6);
+    EXPECT_EQ(gun.reserveAmmo, 6);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ def box(shape, material, pos, scale, rot=None, name="Box"):
     return obj(name, pos, [{"type": "MeshRenderer", "mesh": shape, "materials": [material]}], rot=rot, scale=scale)
 
 
-def fighter_overrides(level, sight=40):
+def fighter_overrides(level, sight=32):
     """An on-foot enemy of `level`: it hunts the player and its death counts for the level."""
     return [
         {"component": "NpcAI", "field": "targetTag", "value": "Player"},
@@ -116,7 +116,7 @@ def ranch():
                                     {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 30, "value": 30,
                                      "wholeNumbers": True, "backgroundColor": [0.3, 0.17, 0.09, 1],
                                      "fillColor": [0.85, 0.2, 0.12, 1]}])])
-    raiders = [inst("Outlaw", "Raider%d" % (i + 1), pos, yaw, fighter_overrides("Level_04", 45))
+    raiders = [inst("Outlaw", "Raider%d" % (i + 1), pos, yaw, fighter_overrides("Level_04", 34))
                for i, (pos, yaw) in enumerate([((-22, 0, 38), 90), ((-25, 0, 43), 90), ((-20, 0, 47), 110),
                                                ((18, 0, 44), -90), ((21, 0, 39), -100)])]
     template("Level04Ranch", obj("Ranch", children=[tally("Level_04"),

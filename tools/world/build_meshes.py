@@ -197,9 +197,10 @@ def saloon():
     parts.append(plank((w + 0.6, 0.25, 2.8), (0, 0.12, 1.4), WOOD_DARK, jitter=0.06))
     save("Saloon", parts)
     # One swinging door leaf, hinged at its outer edge (x = 0), opening along +x.
-    save("SaloonDoor", [box((0.55, 1.1, 0.05), (0.28, 0, 0), WOOD_LIGHT, bevel=0.01),
-                        box((0.45, 0.12, 0.07), (0.28, 0.42, 0), OXBLOOD),
-                        box((0.45, 0.12, 0.07), (0.28, -0.42, 0), OXBLOOD)])
+    save("SaloonDoor", [box((1.05, 1.1, 0.05), (0.53, 0, 0), WOOD_LIGHT, bevel=0.01),
+                        box((0.95, 0.12, 0.07), (0.53, 0.42, 0), OXBLOOD),
+                        box((0.95, 0.12, 0.07), (0.53, -0.42, 0), OXBLOOD),
+                        box((0.06, 0.6, 0.07), (0.53, 0, 0), OXBLOOD)])
 
 
 def bank():

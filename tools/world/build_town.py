@@ -68,11 +68,13 @@ def prop_template(name):
 
 
 def saloon_template():
-    # The swinging doors hang in the doorway, each leaf hinged at its outer edge, and sway.
+    # The swinging doors hang in the doorway, each leaf hinged at its outer edge: they sway in the
+    # breeze and swing open for the player.
     t = prop_template("Saloon")
     doors = []
     for side, x, flip in (("DoorLeft", -1.1, 0), ("DoorRight", 1.1, 180)):
-        doors.append(obj(side, position=(x, 1.5, 0.12), rotation=(0, flip, 0), children=[
+        doors.append(obj(side, position=(x, 1.5, 0.12), rotation=(0, flip, 0), components=[
+            {"type": "SwingingDoor", "leafWidth": 1.05, "reach": 1.6}], children=[
             obj("Leaf", components=[mesh_renderer(asset="SaloonDoor"),
                                     {"type": "ClipPlayer", "defaultClip": "SaloonDoorSway", "speed": 1.0 if flip else 0.9}])]))
     t["object"]["children"] = doors
