@@ -32,7 +32,7 @@ engine::Routine OutlineOnHit::flash() {
         GlowTime -= engine::Engine::current().time().deltaTime();
     }
     co_await engine::WaitForSeconds{0.2f};
-    setRim(engine::Color(0, 0, 0, 1));
+    setRim(engine::Color{0, 0, 0, 1});
     ShowingOutline = false;
 }
 

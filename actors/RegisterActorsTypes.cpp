@@ -8,6 +8,7 @@
 #include "actors/Dummy.h"
 #include "actors/EdgeClimbTriggerActivate.h"
 #include "actors/EnemyDeathManager.h"
+#include "actors/EnemyTally.h"
 #include "actors/GorillaController.h"
 #include "actors/HingeTest.h"
 #include "actors/HorseEnemyController.h"
@@ -68,6 +69,7 @@ void registerActorsTypes() {
     engine::registerType<civillian>("civillian");
     engine::registerType<GorillaController>("GorillaController");
     engine::registerType<Dummhy>("Dummhy");
+    engine::registerType<EnemyTally>("EnemyTally");
 
     anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
     anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");

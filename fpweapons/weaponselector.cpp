@@ -21,6 +21,9 @@ void weaponselector::describe(engine::TypeBuilder<weaponselector>& t) {
         .field("ammoText", &weaponselector::ammoText)
         .field("grenadeText", &weaponselector::grenadeText)
         .field("weaponNameText", &weaponselector::weaponNameText)
+        .field("slotImages", &weaponselector::slotImages)
+        .field("slotColor", &weaponselector::slotColor)
+        .field("slotSelectedColor", &weaponselector::slotSelectedColor)
         .method("InitCurrentWeaponAmmo", &weaponselector::InitCurrentWeaponAmmo)
         .method("UpdateCurrentWeaponAmmo", &weaponselector::UpdateCurrentWeaponAmmo)
         .method("showAIM", &weaponselector::showAIM)
@@ -165,4 +168,7 @@ void weaponselector::update() {
         const std::string& name = weapon ? weapon->name() : std::string();
         if (weaponNameText->text != name) weaponNameText->text = name;
     }
+    for (std::size_t i = 0; i < slotImages.size(); ++i)
+        if (slotImages[i])
+            slotImages[i]->color = static_cast<int>(i) == currentWeapon ? slotSelectedColor : slotColor;
 }

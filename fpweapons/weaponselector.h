@@ -5,6 +5,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <vector>
@@ -35,6 +36,11 @@ public:
     engine::Ref<ui::Text> ammoText;
     engine::Ref<ui::Text> grenadeText;
     engine::Ref<ui::Text> weaponNameText;
+    // The on-screen weapon buttons, one per weapon in list order: the one in hand takes
+    // `slotSelectedColor`, the others `slotColor`.
+    std::vector<engine::Ref<ui::Image>> slotImages;
+    engine::Color slotColor{0.42f, 0.26f, 0.12f, 0.9f};
+    engine::Color slotSelectedColor{0.95f, 0.66f, 0.25f, 1};
 
     // Adds `amount` to the current weapon's reserve entry.
     void InitCurrentWeaponAmmo(int amount);

@@ -94,6 +94,40 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(0, 9)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
+// The first load of the gameplay scene in a process: its first frame, with the share of each
+// subsystem (navigation reads its baked tiles; physics builds the terrain's collision tree).
+void BM_GameplaySceneFirstFrame(benchmark::State& state) {
+    loggedErrors = 0;
+    std::vector<engine::FrameProfile::Share> sum;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameRun run;
+        app::RunOptions options;
+        options.scene = "GamePlayScene";
+        std::string scene;
+        if (app::prepareStart(*run.engine, options, scene) != 0) {
+            state.SkipWithError("the gameplay scene cannot be started");
+            return;
+        }
+        run.engine->scenes().loadScene(scene);
+        run.engine->setProfiling(true);
+        state.ResumeTiming();
+        run.engine->step(frameDelta);
+        state.PauseTiming();
+        const auto shares = run.engine->profile().shares();
+        if (sum.empty())
+            sum = shares;
+        else
+            for (std::size_t i = 0; i < sum.size() && i < shares.size(); ++i)
+                sum[i].seconds += shares[i].seconds;
+        state.ResumeTiming();
+    }
+    state.counters["errors"] = static_cast<double>(loggedErrors);
+    for (const auto& share : sum)
+        state.counters[share.group + "_ms"] = share.seconds * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GameplaySceneFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -15,6 +15,7 @@
 #include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
@@ -484,13 +485,11 @@ void Engine::runInScene(Scene& scene) {
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
         if (r) activate(*r);
-    for (auto& s : subsystems_)
-        s->sceneLoaded(scene);
+    forEachSubsystem([&](Subsystem& s) { s.sceneLoaded(scene); });
 }
 
 void Engine::unloadScene(Scene& scene) {
-    for (auto& s : subsystems_)
-        s->sceneUnloading(scene);
+    forEachSubsystem([&](Subsystem& s) { s.sceneUnloading(scene); });
     auto roots = scene.rootObjects();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
@@ -617,9 +616,14 @@ template <class F> void Engine::timed(std::size_t slot, F&& work) {
         work();
         return;
     }
+    // Each slot gets its own time: what nested timed work took (a subsystem's part of a scene
+    // load) goes to that work's slot alone.
     const auto started = FrameProfile::Clock::now();
+    const auto outerNested = std::exchange(nestedTime_, FrameProfile::Clock::duration{});
     work();
-    profile_.add(slot, FrameProfile::Clock::now() - started);
+    const auto elapsed = FrameProfile::Clock::now() - started;
+    profile_.add(slot, elapsed - nestedTime_);
+    nestedTime_ = outerNested + elapsed;
 }
 
 template <class F> void Engine::forEachSubsystem(F&& hook) {

@@ -217,6 +217,8 @@ private:
     bool profiling_ = false;
     FrameProfile profile_;
     std::vector<std::size_t> subsystemSlots_;
+    // Time of timed work nested in the slot being timed now.
+    FrameProfile::Clock::duration nestedTime_{};
 };
 
 // The current engine's services.

@@ -1,6 +1,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 
 #include "platform/terrain/SnapToTerrain.h"
+#include "platform/terrain/SwingingDoor.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainNavArea.h"
 
@@ -13,6 +14,7 @@ void registerTerrainTypes() {
     engine::registerType<Terrain>("Terrain");
     engine::registerType<TerrainNavArea>("TerrainNavArea");
     engine::registerType<SnapToTerrain>("SnapToTerrain");
+    engine::registerType<SwingingDoor>("SwingingDoor");
 }
 
 } // namespace terrain

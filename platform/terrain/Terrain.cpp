@@ -253,13 +253,21 @@ engine::Color Terrain::groundColor(int i, int j) const {
     const float slope = std::acos(std::clamp(normal.y, -1.0f, 1.0f)) * 57.2957795f;
     const float h = local(i, j);
     engine::Color c = mix(lowColor, highColor, smooth(h / std::max(colorHeight, 0.001f)));
-    c = mix(c, rockColor, smooth((slope - rockSlope) / 12.0f));
+    // Rock faces show layers: bands by height, wavering a little along the wall.
+    const float layer =
+        0.5f + 0.5f * std::sin(h * 0.9f + 3.0f * valueNoise(static_cast<float>(i) * 0.05f,
+                                                            static_cast<float>(j) * 0.05f, seed + 11));
+    const float rockShade = 0.78f + 0.32f * layer;
+    const engine::Color rock{rockColor.r * rockShade, rockColor.g * (0.84f + 0.2f * layer),
+                             rockColor.b * (0.86f + 0.16f * layer), 1};
+    c = mix(c, rock, smooth((slope - rockSlope) / 12.0f));
     const engine::Color& p = paint_[static_cast<std::size_t>(j * n_ + i)];
     if (p.a > 0) c = mix(c, engine::Color{p.r, p.g, p.b, 1}, p.a * (1 - smooth((slope - rockSlope) / 12.0f)));
-    // A little grain, so wide flats do not look like plastic.
+    // A little grain and wide patches, so the flats do not look like plastic.
     const float grain =
         1.0f + 0.06f * (lattice(i, j, seed + 7) - 0.5f) +
-        0.08f * (valueNoise(static_cast<float>(i) * 0.21f, static_cast<float>(j) * 0.21f, seed + 3) - 0.5f);
+        0.08f * (valueNoise(static_cast<float>(i) * 0.21f, static_cast<float>(j) * 0.21f, seed + 3) - 0.5f) +
+        0.14f * (valueNoise(static_cast<float>(i) * 0.045f, static_cast<float>(j) * 0.045f, seed + 5) - 0.5f);
     return {c.r * grain, c.g * grain, c.b * grain, 1};
 }
 

@@ -26,15 +26,22 @@ struct Walk {
 
     std::vector<engine::GameObject*> activeChildren(engine::GameObject& object) {
         std::vector<std::pair<int, engine::GameObject*>> children;
+        children.reserve(object.transform().children().size());
+        bool ordered = false;
         for (engine::Transform* child : object.transform().children()) {
             engine::GameObject& childObject = child->gameObject();
             if (!childObject.activeSelf() || childObject.isDestroying()) continue;
             const ElementRect* element = childObject.getComponent<ElementRect>();
-            children.emplace_back(element ? element->order : 0, &childObject);
+            const int order = element ? element->order : 0;
+            ordered = ordered || order != 0;
+            children.emplace_back(order, &childObject);
         }
-        std::stable_sort(children.begin(), children.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Most children keep their order in the hierarchy; only an explicit order needs the sort.
+        if (ordered)
+            std::stable_sort(children.begin(), children.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<engine::GameObject*> out;
+        out.reserve(children.size());
         for (auto& [order, child] : children)
             out.push_back(child);
         return out;

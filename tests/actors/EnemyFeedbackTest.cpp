@@ -1,7 +1,9 @@
 #include "EnemyActorsFixture.h"
 #include "actors/DissolveOnDeath.h"
 #include "actors/EnemyDeathManager.h"
+#include "actors/EnemyTally.h"
 #include "actors/OutlineOnHit.h"
+#include "flow/LevelManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/fpkit/CharacterDamage.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -171,13 +174,18 @@ TEST_F(EnemyFeedback, TheDissolveRunsFiftyOneStepsInSinglePrecisionAndRemovesThe
     EXPECT_EQ(part.sharedMaterial()->mainColor(), look->mainColor()) << "the part keeps its colour";
     EXPECT_EQ(look->getFloat("_SliceAmount"), 0) << "the shared look is untouched";
 
+    // The dissolve removes itself at the end: watched through references, not the freed objects.
+    const engine::Ref<DissolveOnDeath> running(&dissolve);
     int last = 0;
-    for (int i = 0; i < 800 && object && !dissolve.isDestroying(); ++i) {
-        last = dissolve.steps();
+    float slice = 0;
+    for (int i = 0; i < 800 && object && running && !running->isDestroying(); ++i) {
+        last = running->steps();
+        slice = part.sharedMaterial()->getFloat("_SliceAmount");
         world.step(0.01f);
     }
+    if (object && running) slice = part.sharedMaterial()->getFloat("_SliceAmount");
     EXPECT_EQ(last, 51);
-    EXPECT_NEAR(part.sharedMaterial()->getFloat("_SliceAmount"), 1.02f, 1e-4f);
+    EXPECT_NEAR(slice, 1.02f, 1e-4f);
     world.runFor(0.2f, 0.01f);
     EXPECT_FALSE(object);
 }
@@ -230,6 +238,22 @@ TEST_F(EnemyFeedback, AFlashLightsTheSharedRimIgnoresASecondHitAndEndsBlack) {
     }
     EXPECT_LE(7 + frames, 40) << "the second hit neither restarted nor extended the flash";
     EXPECT_EQ(look->getColor("_RimColor"), engine::Color::black());
+}
+
+TEST_F(EnemyFeedback, TheTallyShowsTheLevelsKillsAgainstItsTarget) {
+    auto& levelObject = world.create("Level_03");
+    levelObject.setActive(false);
+    auto& level = levelObject.addComponent<VornGameArchitecture::LevelManager>();
+    level._levelObjectiveToAchieve.enemiesToKill = 4;
+    auto& text = world.create("MafiaCounterText").addComponent<ui::Text>();
+    auto& tally = world.create("Tally").addComponent<EnemyTally>();
+    tally.level = &level;
+    tally.counterText = &text;
+    world.step(0.02f);
+    EXPECT_EQ(text.text, "0 / 4");
+    level.deadEnemiesCounter = 3;
+    world.step(0.02f);
+    EXPECT_EQ(text.text, "3 / 4");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "app/window/Window.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/World.h"
+#include "platform/packages/richtext/LinkText.h"
+#include "platform/packages/richtext/RegisterRichTextTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -161,6 +165,62 @@ TEST_F(WindowScreenshot, ALaterCameraDrawsItsOwnLayersOverTheMainView) {
     EXPECT_GT(png.count(620, 340, 660, 380, green), 1500);
     EXPECT_GT(png.count(540, 300, 580, 420, reddish), 3000);
     EXPECT_EQ(png.count(900, 300, 1060, 420, green), 0);
+}
+
+// A linked text: the plain words in the text's colour, the link in its own colour and underlined,
+// lighter while the pointer is over it.
+TEST_F(WindowScreenshot, ALinkStandsOutFromItsSentenceAndLightsUnderThePointer) {
+    richtext::registerRichTextTypes();
+    buildScene();
+    auto& body = world.create("Body", world.scene().find("Canvas"));
+    auto& bodyRect = body.addComponent<ui::ElementRect>();
+    bodyRect.pivot = {0, 0};
+    bodyRect.place({0, 0}, {40, 200}, {1000, 60});
+    auto& text = body.addComponent<ui::Text>();
+    text.fontSize = 40;
+    text.alignment = ui::TextAlignment::MiddleLeft;
+    text.color = engine::Color::white();
+    auto& links = body.addComponent<richtext::LinkText>();
+    links.text = "PLAIN WORDS <link=\"p\">LINKED WORDS</link>";
+
+    auto shoot = [&](std::optional<engine::Vector2> pointer, const char* name) {
+        sundown::window::Window window(world.engine());
+        std::string error;
+        sundown::window::WindowOptions options;
+        options.vsync = false;
+        options.sound = false;
+        options.deviceInput = false;
+        EXPECT_TRUE(window.open(options, error)) << error;
+        apptest::pinGraphicsDrivers();
+        if (pointer) world.input().setPointer(*pointer);
+        engine::testing::TempDir temp;
+        sundown::window::RunOptions run;
+        run.frames = 2;
+        run.fixedDelta = true;
+        run.screenshot = temp.path() / name;
+        EXPECT_EQ(window.run(run), 0);
+        return std::make_unique<Png>(run.screenshot);
+    };
+    auto orange = [](Rgb c) { return c.r > 200 && c.g > 110 && c.g < 190 && c.b < 110; };
+    auto light = [](Rgb c) { return c.r > 230 && c.g >= 190 && c.b > 80 && c.b < 160; };
+    auto white = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+
+    auto plain = shoot(std::nullopt, "plain.png");
+    ASSERT_TRUE(plain->loaded());
+    // The plain words take the line up to x 280, the link from 295 to about 565 (40 px letters).
+    const int plainTo = 280, linkFrom = 295, linkTo = 600, lineTop = 205, lineBottom = 244;
+    EXPECT_GT(plain->count(40, lineTop, plainTo, lineBottom, white), 300);
+    EXPECT_EQ(plain->count(40, lineTop, plainTo, lineBottom, orange), 0);
+    EXPECT_GT(plain->count(linkFrom, lineTop, linkTo, lineBottom, orange), 300);
+    EXPECT_EQ(plain->count(linkFrom, lineTop, linkTo, lineBottom, white), 0);
+    // The underline: a run of orange just below the line, under the link only.
+    EXPECT_GT(plain->count(linkFrom, 245, 520, 256, orange), 250);
+    EXPECT_EQ(plain->count(40, 245, plainTo, 256, orange), 0);
+
+    auto hovered = shoot(engine::Vector2{420, 230}, "hover.png");
+    ASSERT_TRUE(hovered->loaded());
+    EXPECT_GT(hovered->count(linkFrom, lineTop, linkTo, lineBottom, light), 300);
+    EXPECT_EQ(hovered->count(linkFrom, lineTop, linkTo, lineBottom, orange), 0);
 }
 
 } // namespace

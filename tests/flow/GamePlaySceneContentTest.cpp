@@ -3,6 +3,7 @@
 
 #include "app/RegisterAll.h"
 #include "flow/GamePlayManager.h"
+#include "flow/LevelManager.h"
 #include "flow/LevelsHandler.h"
 #include "flow/RegisterFlowTypes.h"
 #include "framework/EventManager.h"
@@ -22,6 +23,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +65,10 @@ protected:
         world.input().setMouseButton(0, false);
         world.step(0.02f);
     }
+    // The player's controller marks its character with " Instance" once it has started.
     engine::GameObject& find(const std::string& path) {
         engine::GameObject* o = world.scene().find(path);
+        if (!o) o = world.scene().find(path + " Instance");
         if (!o) ADD_FAILURE() << "no object " << path;
         return *o;
     }
@@ -212,6 +216,29 @@ TEST_F(GamePlaySceneContent, OtherLevelsHaveNoTutorial) {
     world.runFor(2, 0.05f);
     EXPECT_FALSE(find("Canvas/TutorialUI/Dialog").activeSelf());
     EXPECT_FALSE(world.preferences().hasKey("TutorialLevelPlayed"));
+}
+
+// A timed level passed before its time is up stays passed: the level's own bindings stop the clock.
+TEST_F(GamePlaySceneContent, ATimedLevelPassedStaysPassedWhenItsTimeWouldHaveRunOut) {
+    world.preferences().setInt("TutorialLevelPlayed", 1);
+    load(2, 0);
+    tap();
+    ASSERT_TRUE(find("Canvas/GamePlayUIPanel/Timer").activeSelf()) << "level 3 runs against the clock";
+    EXPECT_TRUE(find("Canvas/GamePlayUIPanel/TimeImage").activeSelf());
+    world.runFor(10, 0.5f);
+    const std::string shownAtPass =
+        find("Canvas/GamePlayUIPanel/Timer/TimeText").getComponent<ui::Text>()->text;
+    EXPECT_EQ(shownAtPass.substr(0, 3), "03:") << shownAtPass;
+
+    VornGameArchitecture::LevelsHandler::levelHanderInstance->activeLevel->LevelCompleteInvoke();
+    world.runFor(200 + 10, 0.5f);
+    EXPECT_EQ(world.log().count("Time Up : Level Failed"), 0);
+    EXPECT_TRUE(find("Canvas/LevelCompletePanel").activeSelf());
+    EXPECT_FALSE(find("Canvas/LevelFailPanel").activeSelf());
+    EXPECT_EQ(find("Canvas/GamePlayUIPanel/Timer/TimeText").getComponent<ui::Text>()->text, shownAtPass)
+        << "the clock stopped at the pass";
+    EXPECT_EQ(world.preferences().getInt("UnlockLevelsCount"), 3);
+    EXPECT_EQ(world.preferences().getInt("RateUsCounter"), 1);
 }
 
 } // namespace

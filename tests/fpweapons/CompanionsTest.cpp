@@ -4,6 +4,7 @@
 #include "fpweapons/rangetarget.h"
 #include "fpweapons/revolver.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -113,6 +114,12 @@ TEST_F(Companions, SwitchingPlaysTheHideClipAndTakesTheNewWeaponOutAFractionOfAS
     EXPECT_TRUE(second.gameObject().activeSelf());
     EXPECT_EQ(inventory->currentWeapon, 1);
     EXPECT_TRUE(clipsOf(second).isPlaying("ready"));
+    auto& slot1 = w.create("Slot1").addComponent<ui::Image>();
+    auto& slot2 = w.create("Slot2").addComponent<ui::Image>();
+    inventory->slotImages = {&slot1, &slot2};
+    steps(1);
+    EXPECT_EQ(slot2.color, inventory->slotSelectedColor) << "the button of the weapon in hand stands out";
+    EXPECT_EQ(slot1.color, inventory->slotColor);
 
     // Reloading forbids switching.
     inventory->canswitch = false;

@@ -3,6 +3,7 @@
 // another weapon.
 
 #include "app/RegisterAll.h"
+#include "fpweapons/Firearm.h"
 #include "fpweapons/WeaponBase.h"
 #include "fpweapons/rangetarget.h"
 #include "fpweapons/raycastfire.h"
@@ -79,6 +80,43 @@ TEST_F(RangeSceneContent, TheRevolverHitsThePaperTargetAndTheNumberKeyTakesOutTh
     EXPECT_FALSE(inventory->weapons[0]->activeSelf());
     EXPECT_TRUE(inventory->weapons[1]->activeSelf());
     EXPECT_EQ(inventory->ammoDisplay(), "10 / 50");
+}
+
+// Each firearm is taken out with its number key and fired until its clip runs dry; the reload that
+// follows takes cartridges from its reserve. The bow is drawn ("Aim") before it looses.
+TEST_F(RangeSceneContent, EveryFirearmFiresItsClipDryAndReloadsFromItsReserve) {
+    seconds(0.6f);
+    for (int index = 0; index < 8; ++index) {
+        SCOPED_TRACE(inventory->weapons[static_cast<std::size_t>(index)]->name());
+        const std::string key = std::to_string(index + 1);
+        world.input().setKey(key, true);
+        world.step(0.02f);
+        world.input().setKey(key, false);
+        seconds(0.8f);
+        ASSERT_EQ(inventory->currentWeapon, index);
+        auto* gun = inventory->weapons[static_cast<std::size_t>(index)]->getComponent<Firearm>();
+        ASSERT_TRUE(gun);
+        const int reserve = gun->ammo;
+        const bool bow = index == 7;
+        if (bow) world.input().setButton("Aim", true);
+        world.input().setButton("Fire1", true);
+        bool emptied = false;
+        for (int frame = 0; frame < 500 && !emptied; ++frame) {
+            world.step(0.02f);
+            emptied = gun->currentammo == 0;
+        }
+        world.input().setButton("Fire1", false);
+        world.input().setButton("Aim", false);
+        EXPECT_TRUE(emptied) << "the clip runs dry";
+        for (int frame = 0; frame < 250 && gun->isreloading == false; ++frame)
+            world.step(0.02f);
+        for (int frame = 0; frame < 750 && gun->isreloading; ++frame)
+            world.step(0.02f);
+        EXPECT_GT(gun->currentammo, 0) << "the reload filled the clip";
+        EXPECT_LT(gun->ammo, reserve) << "from the reserve";
+        EXPECT_EQ(inventory->reserveOf(index), gun->ammo);
+    }
+    EXPECT_EQ(world.log().count(engine::LogLevel::Error), 0);
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/terrain/SnapToTerrain.h"
+#include "platform/terrain/SwingingDoor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -158,6 +160,72 @@ TEST_F(TerrainTest, SnappedPropsStandOnTheGroundAndRocksLeanWithIt) {
     const Vector3 lean = rock.transform().up();
     EXPECT_NEAR(lean.x, -0.1f / std::sqrt(1.01f), 1e-3f);
     EXPECT_NEAR(lean.y, 1 / std::sqrt(1.01f), 1e-3f);
+}
+
+TEST_F(TerrainTest, ASwingingDoorGivesWayToThePlayerAndSwingsShutBehindThem) {
+    auto& leaf = world.create("DoorLeft");
+    auto& door = leaf.addComponent<terrain::SwingingDoor>();
+    auto& player = world.create("Cowboy");
+    player.setTag("Player");
+    player.transform().setPosition({0.5f, 0, 1.2f});
+    auto tip = [&] { return leaf.transform().position() + leaf.transform().right() * door.leafWidth; };
+    world.steps(40, 1.0f / 60.0f);
+    // Coming from the front, the far edge swings away to the back.
+    EXPECT_LT(tip().z, -0.5f);
+    EXPECT_GT(door.openness(), 50);
+    // From the back it gives way to the front.
+    player.transform().setPosition({0.5f, 0, -1.2f});
+    world.steps(60, 1.0f / 60.0f);
+    EXPECT_GT(tip().z, 0.5f);
+    // Gone: it swings through shut at least once, then settles closed.
+    player.transform().setPosition({0, 0, 30});
+    bool crossed = false;
+    for (int i = 0; i < 300; ++i) {
+        world.step(1.0f / 60.0f);
+        crossed = crossed || door.openness() > 5;
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_NEAR(door.openness(), 0, 2);
+    EXPECT_NEAR(tip().z, 0, 0.05f);
+}
+
+TEST(TerrainHeightmap, A16BitPictureGivesTheHeightsAndAMissingOneFallsBackToNoise) {
+    // Ramp16.png: 5 × 5 greys rising 16,000 a column to the east, read from a content folder.
+    engine::testing::TempDir content;
+    std::filesystem::create_directories(content.path() / "terrain");
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "Ramp16.png",
+                               content.path() / "terrain" / "Ramp16.png");
+    engine::testing::WorldOptions options;
+    options.contentDir = content.path();
+    engine::testing::World world(options);
+    terrain::registerTerrainTypes();
+    auto& object = world.create("Terrain");
+    object.setActive(false);
+    auto& t = object.addComponent<Terrain>();
+    t.size = {40, 0, 40};
+    t.resolution = 9; // twice the picture's: every other point lies between two pixels
+    t.heightScale = 10;
+    t.heightmap = "Ramp16";
+    t.collider = false;
+    object.setActive(true);
+    const float column = 10.0f * 16000.0f / 65535.0f;
+    for (int i = 0; i <= 8; ++i) {
+        const float x = -20.0f + 5.0f * static_cast<float>(i);
+        EXPECT_NEAR(t.heightAt(x, 7), column * static_cast<float>(i) / 2, 1e-3f) << "x = " << x;
+    }
+    EXPECT_EQ(world.log().count(engine::LogLevel::Error), 0);
+
+    auto& other = world.create("Other");
+    other.setActive(false);
+    auto& missing = other.addComponent<Terrain>();
+    missing.size = {40, 0, 40};
+    missing.resolution = 9;
+    missing.heightmap = "NoSuchPicture";
+    missing.collider = false;
+    other.setActive(true);
+    EXPECT_TRUE(std::isfinite(missing.heightAt(3, 3)));
+    EXPECT_TRUE(world.log().contains(
+        "heightmap terrain/NoSuchPicture.png cannot be read; the terrain uses noise instead"));
 }
 
 } // namespace

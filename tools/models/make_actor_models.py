@@ -149,6 +149,20 @@ def revolver():
                                             pivot("Muzzle", (0, 0, 0.26))])
 
 
+def body_parts(model):
+    """The template-relative paths of every drawn part of `model`: what flashes when it is hit."""
+    parts = []
+
+    def collect(o, path):
+        for c in o.get("children", []):
+            p = path + "/" + c["name"]
+            if any(x.get("type") == "MeshRenderer" for x in c.get("components", [])):
+                parts.append("." + p)
+            collect(c, p)
+    collect({"children": [model]}, "")
+    return parts
+
+
 def capsule():
     return [{"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
             {"type": "Rigidbody", "isKinematic": True, "useGravity": False}]
@@ -215,25 +229,18 @@ def outlaw_clips():
 def outlaw_templates():
     dissolve = [{"type": "DissolveOnDeath", "disolveMaterial": "Dissolve", "waitBeforeStart": 3, "DesolveTime": 5}]
     model = humanoid("OutlawDuster", "OutlawShirt", "Trousers", "HatBlack", extras_right=[revolver()], bandana=True)
-    parts = []
-
-    def collect(o, path):
-        for c in o.get("children", []):
-            p = path + "/" + c["name"]
-            if any(x.get("type") == "MeshRenderer" for x in c.get("components", [])):
-                parts.append("." + p)
-            collect(c, p)
-    collect({"children": [model]}, "")
+    parts = body_parts(model)
     outlaw = {"name": "Outlaw", "tag": "Enemy", "components": capsule() + [
         {"type": "NavMeshAgent", "speed": 4.2, "acceleration": 12, "angularSpeed": 360, "stoppingDistance": 1.5,
          "radius": 0.4, "height": 1.8},
         {"type": "AnimationController", "controller": "Outlaw"},
         {"type": "AudioSource", "clip": "Gunshot", "playOnAwake": False, "spatialBlend": 0.8, "minDistance": 4,
          "maxDistance": 120, "volume": 0.7},
-        {"type": "NpcAI", "sightRange": 40, "attackRange": 22, "fieldOfView": 150},
+        {"type": "NpcAI", "sightRange": 32, "attackRange": 20, "fieldOfView": 150},
         {"type": "NpcAttack", "muzzle": "./Model/Hips/Torso/ArmR/Gun/Muzzle", "muzzleSmoke": "template:MuzzleSmoke",
-         "impactEffect": "template:ImpactDust", "shotSound": ".", "baseDamage": 10, "fireRate": 3, "burstSize": 3,
-         "burstPause": 1.6, "spread": 3, "extraShotChance": 0.3, "maxExtraShots": 2,
+         "impactEffect": "template:ImpactDust", "shotSound": ".", "baseDamage": 10, "fireRate": 2, "burstSize": 2,
+         # Loose aim and long pauses: a gang of five wears a player down in half a minute, not five seconds.
+         "burstPause": 2.6, "spread": 7, "extraShotChance": 0.15, "maxExtraShots": 1,
          "playerDamage": {"damageValue": 10, "damageType": "Bullet"},
          "taggedDamage": [{"tag": "Player", "damage": 10}, {"tag": "Action", "damage": 10}, {"tag": "Enemy", "damage": 30}]},
         {"type": "CharacterDamage", "hitPoints": 60,
@@ -251,8 +258,7 @@ def outlaw_templates():
                                             mesh("Tie", "Cylinder", "Fuse", (0, 0.26, 0), (0.08, 0.05, 0.08))])
     model = humanoid("OutlawDuster", "OutlawShirt", "Trousers", "HatTan", bandana=True)
     model["children"][0]["children"][3]["children"].append(pivot("Loot", (0.1, 0.62, -0.12), [sack]))
-    parts = []
-    collect({"children": [model]}, "")
+    parts = body_parts(model)
     # He can be shot down on the run; his fighter then never turns up.
     template("Robber", {"name": "Robber", "tag": "Enemy", "components": capsule() + [
         {"type": "NavMeshAgent", "speed": 5, "acceleration": 14, "angularSpeed": 540, "radius": 0.4, "height": 1.8},
@@ -354,15 +360,7 @@ def gorilla():
         arm("L", -0.55), arm("R", 0.55)])
     model = pivot("Model", (0, 0, 0), [pivot("Hips", (0, 0.72, 0), [
         mesh("Seat", "Box", "GorillaFur", (0, 0, 0), (0.7, 0.3, 0.5)), leg("L", -0.22), leg("R", 0.22), torso])])
-    parts = []
-
-    def collect(o, path):
-        for c in o.get("children", []):
-            p = path + "/" + c["name"]
-            if any(x.get("type") == "MeshRenderer" for x in c.get("components", [])):
-                parts.append("." + p)
-            collect(c, p)
-    collect({"children": [model]}, "")
+    parts = body_parts(model)
     template("Gorilla", {"name": "Gorilla", "tag": "Enemy", "components": [
         {"type": "CapsuleCollider", "radius": 0.6, "height": 1.9, "center": [0, 0.95, 0]},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
@@ -521,7 +519,7 @@ def props():
             mesh("Fuse", "Cylinder", "Fuse", (0.0, 0.55, 0), (0.02, 0.08, 0.02)), sparks])]})
 
     bar = pivot("DamageBar", (0, 6.4, 3.6), [mesh("Back", "Box", "BarBack", (0, 0, 0), (4.2, 0.45, 0.08)),
-                                             pivot("Fill", (-2.0, 0, -0.03),
+                                             pivot("Fill", (-2.0, 0, 0.05),
                                                    [mesh("Bar", "Box", "BarFill", (2.0, 0, 0), (4.0, 0.33, 0.06))])])
     smoke = pivot("Smoke", (0.8, 5.0, 0), components=[particles(
         duration=1, looping=True, rateOverTime=0, startLifetime=[2, 3.5], startSpeed=[1, 2.2], startSize=[0.8, 1.4],

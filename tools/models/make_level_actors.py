@@ -49,7 +49,7 @@ def box(shape, material, pos, scale, rot=None, name="Box"):
     return obj(name, pos, [{"type": "MeshRenderer", "mesh": shape, "materials": [material]}], rot=rot, scale=scale)
 
 
-def fighter_overrides(level, sight=40):
+def fighter_overrides(level, sight=32):
     """An on-foot enemy of `level`: it hunts the player and its death counts for the level."""
     return [
         {"component": "NpcAI", "field": "targetTag", "value": "Player"},
@@ -59,6 +59,12 @@ def fighter_overrides(level, sight=40):
             {"target": ".", "component": "DissolveOnDeath", "method": "DisolveOnDeath"},
             {"target": "Levels/" + level, "component": "LevelManager", "method": "InvokeLevelComplete"}]},
     ]
+
+
+def tally(level):
+    """The level's kills on the heads-up display's outlaw counter."""
+    return obj("Tally", components=[{"type": "EnemyTally", "level": "Levels/" + level,
+                                     "counterText": "Canvas/GamePlayUIPanel/MafiaCounterText"}])
 
 
 def lantern(name, pos, yaw=0):
@@ -84,7 +90,7 @@ def robbery():
              ("talk", (-6.5, 0, 27.2), 150), ("blackSmith", (8, 0, 4), -90)]
     folk = [inst("Townsperson", "Townsperson_" + p, pos, yaw,
                  [{"component": "civillian", "field": "_civillainType", "value": p}]) for p, pos, yaw in poses]
-    template("Level03Robbery", obj("Robbery", children=[
+    template("Level03Robbery", obj("Robbery", children=[tally("Level_03"),
         obj("MeetingPoint", meeting, [{"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 4], "center": [0, 1.5, 0]}],
             tag="RobberDestination", children=[box("Box", "Wood", (2.5, 0.5, 1), (1, 1, 1), name="Crate"),
                                                box("Box", "Wood", (-2.6, 0.4, 0.6), (0.8, 0.8, 0.8), name="Crate2")]),
@@ -110,10 +116,10 @@ def ranch():
                                     {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 30, "value": 30,
                                      "wholeNumbers": True, "backgroundColor": [0.3, 0.17, 0.09, 1],
                                      "fillColor": [0.85, 0.2, 0.12, 1]}])])
-    raiders = [inst("Outlaw", "Raider%d" % (i + 1), pos, yaw, fighter_overrides("Level_04", 45))
+    raiders = [inst("Outlaw", "Raider%d" % (i + 1), pos, yaw, fighter_overrides("Level_04", 34))
                for i, (pos, yaw) in enumerate([((-22, 0, 38), 90), ((-25, 0, 43), 90), ((-20, 0, 47), 110),
                                                ((18, 0, 44), -90), ((21, 0, 39), -100)])]
-    template("Level04Ranch", obj("Ranch", children=[
+    template("Level04Ranch", obj("Ranch", children=[tally("Level_04"),
         hud,
         inst("RanchHouse", "RanchHouse", (0, 0, 30), 180, [
             {"component": "houseDamage", "field": "slide", "value": "Levels/Level_04/Ranch/HouseHud/HouseBar"}]),
@@ -146,7 +152,7 @@ def train():
         box("Cylinder", "Wood", (0, 2, -4), (0.25, 2, 0.25), name="PostL"),
         box("Cylinder", "Wood", (0, 2, 4), (0.25, 2, 0.25), name="PostR"),
         box("Box", "FinishFlag", (0, 3.8, 0), (0.1, 0.7, 8), name="Banner")])
-    template("Level07Train", obj("Train", children=[
+    template("Level07Train", obj("Train", children=[tally("Level_07"),
         obj("Track", components=[{"type": "PathWay", "isCircular": False}], children=nodes),
         obj("Rails", children=rails + sleepers),
         obj("Cars", components=[
@@ -168,7 +174,7 @@ def canyon():
             fighter_overrides("Level_09", 16)))
     outlaws = [inst("Outlaw", "Outlaw%d" % (i + 1), pos, 180, fighter_overrides("Level_09"))
                for i, pos in enumerate([(-7, 0, 24), (0, 0, 28), (-4, 0, 44), (-9, 0, 50), (1, 0, 52), (-5, 0, 82)])]
-    template("Level09Canyon", obj("Canyon", children=[
+    template("Level09Canyon", obj("Canyon", children=[tally("Level_09"),
         obj("Arena", arena, [{"type": "BoxCollider", "isTrigger": True, "size": [16, 3, 10], "center": [0, 1.5, 0]}],
             tag="DialogueTrigger"),
         obj("Gorillas", children=gorillas), obj("Outlaws", children=outlaws)]))

@@ -47,6 +47,11 @@ MATERIALS = {
     "GrenadeIron": [0.25, 0.28, 0.22, 1],
     "FuseGlow": [0.95, 0.5, 0.1, 1],
     "Backstop": [0.48, 0.3, 0.16, 1],
+    "BulletHole": [0.08, 0.07, 0.06, 1],
+    "WoodHole": [0.2, 0.11, 0.05, 1],
+    "Dent": [0.78, 0.78, 0.8, 1],
+    "Crack": [0.95, 0.97, 0.97, 1],
+    "Wound": [0.35, 0.04, 0.03, 1],
 }
 
 
@@ -343,7 +348,9 @@ def double_barrel_model(length=0.5, prefix=""):
         ]),
         part("Stock", "Box", [0, -0.04, -0.17], [0.04, 0.075, 0.24], "GunWood", rotation=[10, 0, 0]),
         part("Triggers", "Box", [0, -0.035, -0.01], [0.008, 0.02, 0.03], "GunSteel"),
-        part("Hammers", "Box", [0, 0.03, -0.035], [0.04, 0.018, 0.014], "GunSteel"),
+        # Low enough to leave the bead in view down the rib.
+        part("HammerR", "Box", [0.016, 0.02, -0.035], [0.008, 0.016, 0.014], "GunSteel"),
+        part("HammerL", "Box", [-0.016, 0.02, -0.035], [0.008, 0.016, 0.014], "GunSteel"),
     ]
 
 
@@ -411,7 +418,7 @@ def build_sharps():
 
 
 def build_generic():
-    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.045, 0.75], [0.12, -0.2, 0.5],
+    c = firearm_fields({"type": "genericShooter"}, [0.18, -0.14, 0.6], [0, -0.058, 0.75], [0.12, -0.2, 0.5],
                        [0.18, -0.6, 0.45])
     c.update({
         "currentammo": 10, "ammo": 60, "recoil": 5, "damage": 40, "range": 90,
@@ -431,7 +438,9 @@ def build_generic():
         part("Magazine", "Box", [0, -0.025, 0.06], [0.026, 0.06, 0.05], "GunMetal"),
         part("Grip", "Box", [0, -0.05, -0.055], [0.03, 0.09, 0.04], "GunWood", rotation=[-10, 0, 0]),
         part("Guard", "Box", [0, -0.015, 0.0], [0.008, 0.012, 0.04], "GunSteel"),
-        part("Sight", "Box", [0, 0.04, 0.23], [0.004, 0.01, 0.006], "GunSteel"),
+        part("Sight", "Box", [0, 0.048, 0.23], [0.004, 0.022, 0.006], "GunSteel"),
+        part("RearL", "Box", [-0.006, 0.05, -0.04], [0.005, 0.016, 0.005], "GunSteel"),
+        part("RearR", "Box", [0.006, 0.05, -0.04], [0.005, 0.016, 0.005], "GunSteel"),
         flash("Flash", [0, 0.025, 0.25], 0.06), smoke("Smoke", [0, 0.025, 0.26], 5),
         obj("ShellPos", position=[0.02, 0.04, 0.0], rotation=[0, 90, 0]),
         hand("Hand", [0.002, -0.05, -0.055]),
@@ -603,7 +612,7 @@ def small_templates():
     t["FPShell"] = obj("FPShell", active=False, components=[
         {"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Brass"], "castShadows": False},
         {"type": "CapsuleCollider", "radius": 0.5, "height": 2},
-        {"type": "Rigidbody", "mass": 0.01, "drag": 0.1, "angularDrag": 0.5},
+        {"type": "Rigidbody", "mass": 1, "drag": 0.1, "angularDrag": 2},
     ], scale=[0.012, 0.025, 0.012], layer="Ignore Raycast")
     t["FPArrow"] = obj("FPArrow", active=False, layer="Ignore Raycast", components=[
         {"type": "CapsuleCollider", "radius": 0.02, "height": 0.6, "direction": 2},
@@ -629,25 +638,42 @@ def small_templates():
             "additive": True, "maxParticles": 30}]),
     ])
 
-    def impact(name, color, size=(0.05, 0.1), count=8, speed=(0.5, 2)):
-        return obj(name, active=False, components=[{
-            "type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.3, 0.8], "startSpeed": list(speed),
-            "startSize": list(size), "sizeEnd": 2.5, "startColor": color, "endColor": color[:3] + [0],
-            "gravityModifier": 0.2, "drag": 3, "bursts": [{"time": 0, "count": count}], "direction": [0, 1, 0],
-            "spreadAngle": 60, "destroyWhenDone": True, "maxParticles": 20}])
-    t["FPImpactDust"] = impact("FPImpactDust", [0.72, 0.62, 0.48, 0.7])
-    t["FPImpactStone"] = impact("FPImpactStone", [0.7, 0.68, 0.64, 0.8])
-    t["FPImpactSparks"] = obj("FPImpactSparks", active=False, components=[{
-        "type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.1, 0.3], "startSpeed": [2, 5],
-        "startSize": [0.02, 0.04], "startColor": [1, 0.85, 0.4, 1], "endColor": [1, 0.4, 0.1, 0],
-        "gravityModifier": 1, "bursts": [{"time": 0, "count": 12}], "spreadAngle": 70, "additive": True,
-        "destroyWhenDone": True, "maxParticles": 20}, {"type": "AudioSource", "clip": "Hit", "playOnAwake": True,
-                                                        "spatialBlend": 1, "volume": 0.5}])
-    t["FPImpactSplinters"] = impact("FPImpactSplinters", [0.6, 0.4, 0.2, 0.9], (0.02, 0.04), 10, (1, 3))
-    t["FPImpactSplash"] = impact("FPImpactSplash", [0.6, 0.75, 0.9, 0.7], (0.04, 0.08), 14, (1.5, 3))
-    t["FPImpactGlass"] = impact("FPImpactGlass", [0.75, 0.9, 0.85, 0.9], (0.015, 0.03), 16, (1, 3))
-    t["FPImpactBlood"] = impact("FPImpactBlood", [0.55, 0.08, 0.05, 0.9], (0.03, 0.06), 10, (0.5, 2))
-    t["FPImpactPuff"] = impact("FPImpactPuff", [0.86, 0.76, 0.5, 0.6], (0.08, 0.14), 6, (0.2, 0.8))
+    # The firer places an impact along the struck surface's normal (its +z) and hangs it on what it
+    # struck: a mark on the surface ("nodecal" and water surfaces get none) and a burst of particles
+    # thrown back out of it.
+    def burst(color, size, count, speed, additive=False, gravity=0.2):
+        return {"type": "ParticleSystem", "duration": 0.1, "startLifetime": [0.3, 0.8], "startSpeed": list(speed),
+                "startSize": list(size), "sizeEnd": 1.0 if additive else 2.5, "startColor": color,
+                "endColor": color[:3] + [0], "gravityModifier": gravity, "drag": 0 if additive else 3,
+                "bursts": [{"time": 0, "count": count}], "direction": [0, 0, 1], "spreadAngle": 50,
+                "additive": additive, "destroyWhenDone": True, "maxParticles": 20}
+
+    def impact(name, color, mark=None, size=(0.05, 0.1), count=8, speed=(0.5, 2), sound=None, additive=False,
+               gravity=0.2):
+        children = [obj("Burst", components=[burst(color, size, count, speed, additive, gravity)])]
+        if mark:
+            material, diameter = mark
+            children.append(obj("Mark", rotation=[90, 0, 0], scale=[diameter, 0.001, diameter], components=[
+                {"type": "MeshRenderer", "mesh": "Cylinder", "materials": [material], "castShadows": False}]))
+        comps = []
+        if sound:
+            comps.append({"type": "AudioSource", "clip": sound, "playOnAwake": True, "spatialBlend": 1,
+                          "volume": 0.5})
+        return obj(name, active=False, components=comps, children=children)
+
+    t["FPImpactDust"] = impact("FPImpactDust", [0.72, 0.62, 0.48, 0.7], ("BulletHole", 0.035))
+    t["FPImpactStone"] = impact("FPImpactStone", [0.7, 0.68, 0.64, 0.8], ("BulletHole", 0.04))
+    t["FPImpactSparks"] = impact("FPImpactSparks", [1, 0.85, 0.4, 1], ("Dent", 0.045), (0.02, 0.04), 12, (2, 5),
+                                 sound="Hit", additive=True, gravity=1)
+    t["FPImpactSplinters"] = impact("FPImpactSplinters", [0.6, 0.4, 0.2, 0.9], ("WoodHole", 0.04), (0.02, 0.04), 10,
+                                    (1, 3))
+    t["FPImpactSplash"] = impact("FPImpactSplash", [0.6, 0.75, 0.9, 0.7], None, (0.04, 0.08), 14, (1.5, 3),
+                                 gravity=1)
+    t["FPImpactGlass"] = impact("FPImpactGlass", [0.75, 0.9, 0.85, 0.9], ("Crack", 0.06), (0.015, 0.03), 16, (1, 3),
+                                gravity=1)
+    t["FPImpactBlood"] = impact("FPImpactBlood", [0.55, 0.08, 0.05, 0.9], ("Wound", 0.04), (0.03, 0.06), 10,
+                                (0.5, 2))
+    t["FPImpactPuff"] = impact("FPImpactPuff", [0.86, 0.76, 0.5, 0.6], None, (0.08, 0.14), 6, (0.2, 0.8))
     return t
 
 
@@ -667,16 +693,16 @@ def melee_hand():
 
 def grenade_thrower():
     throw = clip("Grenade_Throw", 1.3, [
-        curve("Arm", "position", [(0, [0.18, -0.3, 0.2]), (0.5, [0.2, 0.02, -0.05]), (0.9, [0.2, 0.05, -0.08]),
-                                  (1.05, [0.05, 0.0, 0.45]), (1.3, [0.15, -0.35, 0.3])]),
+        curve("Arm", "position", [(0, [-0.05, -0.45, 0.0]), (0.5, [-0.02, -0.12, 0.05]), (0.9, [-0.02, -0.1, 0.02]),
+                                  (1.05, [-0.1, -0.08, 0.35]), (1.3, [-0.05, -0.5, 0.1])]),
         curve("Arm", "rotation", [(0, [20, 0, 0]), (0.5, [-40, 0, 0]), (0.9, [-50, 0, 0]), (1.05, [30, 0, 0]),
                                   (1.3, [40, 0, 0])]),
         curve("Arm/Grenade", "scale", [(0, [1, 1, 1]), (1.0, [1, 1, 1]), (1.02, [0, 0, 0]), (1.3, [0, 0, 0])])])
-    arm = hand("Arm", [0.18, -0.3, 0.2])
+    arm = hand("Arm", [-0.05, -0.45, 0.0])
     arm["children"].append(obj("Grenade", position=[0, 0.06, 0.03], children=[
-        part("Body", "Sphere", [0, 0, 0], [0.1, 0.1, 0.1], "GrenadeIron"),
+        part("Body", "Sphere", [0, 0, 0], [0.075, 0.075, 0.075], "GrenadeIron"),
         tube("Fuse", [0, 0.06, 0], 0.01, 0.04, "FuseGlow", axis="y")]))
-    o = obj("GrenadeThrower", position=[0.15, 0.05, 0.6], active=False, components=[
+    o = obj("GrenadeThrower", position=[0.15, 0.0, 0.5], active=False, components=[
         {"type": "ClipPlayer", "clips": [throw], "defaultClip": throw, "playAutomatically": False},
         {"type": "AudioSource"},
         {"type": "thrower", "throwforce": 260, "ejectdelay": 1.0, "projectile": "template:FPGrenade",
@@ -685,6 +711,37 @@ def grenade_thrower():
     for ch in o["children"]:
         set_layer(ch, WEAPON_LAYER)
     return o
+
+
+# ---------------------------------------------------------------------------------------------
+# The sway of the weapons' root: a slow breath standing, a bob in step walking, a bigger one
+# running, driven by the player's "speed".
+
+def bob_clip(name, length, side, drop, tilt):
+    q = length / 4
+    return clip(name, length, [
+        curve("", "position", [(0, [0, 0, 0]), (q, [side, -drop, 0]), (2 * q, [0, 0, 0]), (3 * q, [-side, -drop, 0]),
+                               (length, [0, 0, 0])]),
+        curve("", "rotation", [(0, [0, 0, 0]), (q, [tilt, 0, -tilt]), (2 * q, [0, 0, 0]), (3 * q, [tilt, 0, tilt]),
+                               (length, [0, 0, 0])]),
+    ], loop=True)
+
+
+def weapon_bob():
+    breathe = clip("WeaponBob_Breathe", 3.0, [curve("", "position", [(0, [0, 0, 0]), (1.5, [0, -0.004, 0]),
+                                                                        (3.0, [0, 0, 0])])], loop=True)
+    walk = bob_clip("WeaponBob_Walk", 1.0, 0.012, 0.01, 0.6)
+    run = bob_clip("WeaponBob_Run", 0.6, 0.025, 0.02, 1.5)
+
+    def to(state, mode, threshold):
+        return {"to": state, "duration": 0.25,
+                "conditions": [{"parameter": "speed", "mode": mode, "threshold": threshold}]}
+    return {"format": 1, "parameters": [{"name": "speed", "type": "float", "default": 0},
+                                        {"name": "grounded", "type": "bool"}, {"name": "jump", "type": "bool"}],
+            "layers": [{"name": "Base", "defaultState": "Breathe", "states": [
+                {"name": "Breathe", "clip": breathe, "transitions": [to("Walk", "greater", 0.8)]},
+                {"name": "Walk", "clip": walk, "transitions": [to("Breathe", "less", 0.8), to("Run", "greater", 5)]},
+                {"name": "Run", "clip": run, "transitions": [to("Walk", "less", 5)]}]}]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -803,8 +860,9 @@ def player(weapon_instances):
             "nodecalImpact": "template:FPImpactPuff", "metalImpact": "template:FPImpactSparks",
             "woodImpact": "template:FPImpactSplinters", "waterImpact": "template:FPImpactSplash",
             "glassImpact": "template:FPImpactGlass", "fleshImpact": "template:FPImpactBlood",
-            "meleeImpact": "template:FPImpactDust", "impactLifetime": 3}]),
-        obj("Weapons", children=weapon_instances),
+            "meleeImpact": "template:FPImpactDust", "impactLifetime": 10}]),
+        obj("Weapons", components=[{"type": "AnimationController", "controller": "FPWeaponBob"}],
+            children=weapon_instances),
         melee_hand(),
         grenade_thrower(),
     ])
@@ -814,12 +872,14 @@ def player(weapon_instances):
         {"type": "weaponselector", "grenade": 3,
          "weapons": ["Player/Main Camera/Weapons/" + w["name"] for w in weapon_instances],
          "crosshair": "Canvas/Crosshair", "ammoText": "Canvas/AmmoPanel/Ammo",
-         "grenadeText": "Canvas/GrenadePanel/Grenades", "weaponNameText": "Canvas/AmmoPanel/WeaponName"},
+         "grenadeText": "Canvas/GrenadePanel/Grenades", "weaponNameText": "Canvas/AmmoPanel/WeaponName",
+         "slotImages": ["Canvas/WeaponButtons/Slot%d" % (i + 1) for i in range(len(weapon_instances))]},
         {"type": "playercontroller", "mycamera": "Player/Main Camera", "recoilCamera": "Player/Main Camera",
          "weaponroot": "Player/Main Camera/Weapons", "head": "Player/Main Camera",
          "healthtext": "Canvas/HealthPanel/Health", "painflashtexture": "Canvas/Pain",
          "Deadplayer": "template:FPDeadPlayer", "mask": SHOT_MASK, "hurtsounds": ["Hurt", "Hit", "Hurt"],
-         "falldamage": 10, "runButton": "Sprint", "jumpclip": "Button", "landclip": "Hit",
+         "falldamage": 10, "runButton": "Sprint", "jumpclip": "JumpOff", "landclip": "Landing",
+         "walkloop": "WalkSteps", "runloop": "RunSteps", "crouchloop": "CrouchSteps", "climbloop": "ClimbSteps",
          "myAudioSource": "Player/Footsteps", "myAudioSource2": "Player/Voice"},
     ], children=[cam, obj("Footsteps", components=[{"type": "AudioSource", "loop": True, "volume": 0.5}]),
                  obj("Voice", components=[{"type": "AudioSource"}])])
@@ -940,6 +1000,7 @@ def main():
             overrides = [o for o in overrides if o["field"] != "rayfirer"]
         inst = {"template": template_name, "name": NAMES[i], "active": i == 0, "overrides": overrides}
         instances.append(inst)
+    write_json("animators/FPWeaponBob.json", weapon_bob())
     for name, o in small_templates().items():
         write_json("templates/%s.json" % name, {"format": 1, "object": o})
     write_json("templates/FPDeadPlayer.json", {"format": 1, "object": dead_player()})

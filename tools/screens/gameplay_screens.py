@@ -127,28 +127,29 @@ def counter(name, pos, width):
 
 def hud_pieces():
     """The in-play interface: score and kill counters top left, the timer top centre (timed levels
-    show it with its clock), the objective and pause buttons top right."""
+    show it with its clock), the objective and pause buttons top right, all below the top banner."""
     rows = [("ScoreImage", "ScoreText", "SCORE", BRASS), ("MafiaImage", "MafiaCounterText", "OUTLAWS", RUST),
             ("CivilianImage", "CivilianCounterText", "TOWNSFOLK", [0.42, 0.62, 0.78, 1])]
     width = 230
     pieces = []
     for i, (image_name, text_name, caption, colour) in enumerate(rows):
-        pos = (-640 + 20 + width / 2, -360 + 46 + i * 62)
+        pos = (-640 + 20 + width / 2, -360 + BANNER_STRIP + 34 + i * 62)
         pieces.append(plate(image_name, caption, pos, width, colour))
         pieces.append(counter(text_name, pos, width))
     # Shown by the timed levels when their clock starts.
-    timer = obj("Timer", [rect((0.5, 0), (24, 18), (170, 60), pivot=(0.5, 0))], [
+    top = BANNER_STRIP + 8
+    timer = obj("Timer", [rect((0.5, 0), (24, top), (170, 60), pivot=(0.5, 0))], [
         obj("TimeBoard", [fill(), image([0.14, 0.07, 0.04, 0.85], pointer=False, radius=12)]),
         obj("TimeText", [fill(), text("00:00", 38, "MiddleCenter", CREAM)]),
     ], active=False)
-    clock = obj("TimeImage", [rect((0.5, 0), (-84, 24), (48, 48), pivot=(0.5, 0)), image(CREAM, pointer=False, radius=24)], [
+    clock = obj("TimeImage", [rect((0.5, 0), (-84, top + 6), (48, 48), pivot=(0.5, 0)), image(CREAM, pointer=False, radius=24)], [
         obj("Face", [fill(5), image(LEATHER_DARK, pointer=False, radius=19)]),
         obj("Hand", [rect((0.5, 0.5), (0, -6), (4, 16)), image(CREAM, pointer=False)]),
         obj("HandShort", [rect((0.5, 0.5), (5, 0), (12, 4)), image(CREAM, pointer=False)]),
     ], active=False)
-    objective = button("ObjectiveButton", "OBJECTIVE", rect((1, 0), (-112, 28), (190, 60), pivot=(1, 0)),
+    objective = button("ObjectiveButton", "OBJECTIVE", rect((1, 0), (-112, top + 8), (190, 60), pivot=(1, 0)),
                        [gm("PlayButtonSFX"), gm("ShowObjectivePanel")], size=24)
-    pause = button("PauseButton", "II", rect((1, 0), (-20, 20), (76, 76), pivot=(1, 0)), [gm("Paused")], size=34)
+    pause = button("PauseButton", "II", rect((1, 0), (-20, top), (76, 76), pivot=(1, 0)), [gm("Paused")], size=34)
     return pieces + [timer, clock, objective, pause]
 
 
@@ -159,17 +160,19 @@ TUTORIAL_UI = "Canvas/TutorialUI"
 
 
 def tutorial_ui():
-    dialog = obj("Dialog", [rect((0.5, 1), (0, -28), (860, 124), pivot=(0.5, 1)),
+    # Top centre, under the score plates' row and the objective button, clear of the health and
+    # ammo readouts at the bottom; the greeting's button hangs below it.
+    dialog = obj("Dialog", [rect((0.5, 0), (0, BANNER_STRIP + 104), (720, 112), pivot=(0.5, 0)),
                             image([0.14, 0.07, 0.04, 0.88], pointer=False, radius=16)], [
-        obj("Badge", [rect((0, 0.5), (18, 0), (88, 88), pivot=(0, 0.5)), image(DUSK, pointer=False, radius=44)], [
-            label("Mark", "!", fill(), 56, color=CREAM)]),
-        obj("Text", [rect((0, 0.5), (124, 0), (500, 104), pivot=(0, 0.5)),
+        obj("Badge", [rect((0, 0.5), (16, 0), (80, 80), pivot=(0, 0.5)), image(DUSK, pointer=False, radius=40)], [
+            label("Mark", "!", fill(), 50, color=CREAM)]),
+        obj("Text", [rect((0, 0.5), (112, 0), (588, 96), pivot=(0, 0.5)),
                      text("", 26, "MiddleLeft", CREAM, wrap=True, bestFit=True, minFontSize=16, maxFontSize=26)]),
-        button("GotItButton", "GOT IT", rect((1, 0.5), (-20, 0), (190, 68), pivot=(1, 0.5)),
+        button("GotItButton", "GOT IT", rect((0.5, 1), (0, 12), (200, 64), pivot=(0.5, 0)),
                [gm("PlayButtonSFX"), call(TUTORIAL, "TutorialManager", "CompleteCurrentObjective")], face=DUSK,
                size=28, active=False),
     ], active=False)
-    look = obj("LookHint", [rect((0.5, 0.5), (300, -20), (420, 220)), image([1, 0.94, 0.8, 0.10], pointer=False, radius=24)], [
+    look = obj("LookHint", [rect((0.5, 0.5), (300, 70), (420, 220)), image([1, 0.94, 0.8, 0.10], pointer=False, radius=24)], [
         label("Arrows", "<   >", rect(pos=(0, -30), size=(360, 80)), 64, color=[1, 0.94, 0.8, 0.85]),
         label("Caption", "DRAG OR MOVE THE MOUSE", rect(pos=(0, 50), size=(380, 40)), 22, color=CREAM, bestFit=True,
               minFontSize=12, maxFontSize=22),
@@ -189,7 +192,7 @@ def tutorial_world():
          "waitAtStart": 0.5, "waitForMSG": 0.4, "Pause": False, "AutoContinue": True,
          "OnObjectiveComplete": [call(TUTORIAL_UI + "/LookHint", None, "SetActive", False)]},
         {"objectiveUI": TUTORIAL + "/Flag",
-         "messageText": "Ride to the red flag: hold W and steer with A or D (or push the stick).",
+         "messageText": "Head for the red flag: hold W and steer with A or D (or push the stick).",
          "waitAtStart": 0.5, "waitForMSG": 0.2, "Pause": False, "AutoContinue": False},
     ]
     manager = {"type": "TutorialManager", "touchInputTime": 2, "joyStickInputTime": 1, "autoStart": True,

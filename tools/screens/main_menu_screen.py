@@ -112,7 +112,9 @@ def level_selection_panel():
                    face=LEATHER_LIGHT, size=24),
             button("CharactersButton", "CHARACTERS", rect((1, 0), (-24, 14), (210, 56), pivot=(1, 0)),
                    [sfx(), mm("OpenCharacterSelectionPanel")], face=LEATHER_LIGHT, size=24)]
-    panel = board("LevelSelectionPanel", "SELECT LEVEL", size=(1120, 600), children=kids, dim=[0, 0, 0, 0.35])
+    # Below the top banner's strip.
+    panel = board("LevelSelectionPanel", "SELECT LEVEL", size=(1120, 560), children=kids, dim=[0, 0, 0, 0.35],
+                  offset=(0, 46))
     panel["components"][0]["order"] = 0
     return panel
 
@@ -140,7 +142,7 @@ def character_panel():
         button("RideButton", "RIDE!", rect((1, 1), (-24, -20), (190, 60), pivot=(1, 1)), [sfx(), mm("LoadLevel")],
                face=DUSK, size=28),
     ]
-    return board("CharacterSelectionPanel", "YOUR POSSE", size=(700, 520), children=kids)
+    return board("CharacterSelectionPanel", "YOUR POSSE", size=(700, 520), children=kids, offset=(0, 36))
 
 
 def locked_panel():

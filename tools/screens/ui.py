@@ -96,16 +96,22 @@ def button(name, caption, r, listeners, face=LEATHER_LIGHT, caption_color=CREAM,
     return obj(name, comps, kids + (children or []), active=active)
 
 
+# The strip along the top of the screen that the top banner advert takes (the menu shows it, and it
+# stays up in play): buttons and readouts keep out of it.
+BANNER_STRIP = 96
+
+
 def board(name, title, size=(640, 440), children=None, active=False, extra_components=None, dim=SHADOW,
-          title_color=SAND):
-    """A modal panel: the screen dimmed behind a leather board with a title strip."""
+          title_color=SAND, offset=(0, 0)):
+    """A modal panel: the screen dimmed behind a leather board with a title strip; `offset` moves the
+    board from the screen's centre."""
     w, h = size
     comps = [fill(order=10), {"type": "CanvasGroup"},
              {"type": "PanelFade", "fromAlpha": 0, "toAlpha": 1, "duration": 0.35, "ignoreTimeScale": True}]
     comps += extra_components or []
     inner = [
         obj("Dim", [fill(), image(dim)]),
-        obj("Board", [rect(size=(w + 12, h + 12)), image(LEATHER_DARK, radius=18)], [
+        obj("Board", [rect(pos=offset, size=(w + 12, h + 12)), image(LEATHER_DARK, radius=18)], [
             obj("Leather", [fill(6), image(LEATHER, pointer=False, radius=14)]),
             obj("Stitching", [fill(16), image([0.56, 0.36, 0.18, 1], pointer=False, radius=10)]),
             obj("Inner", [fill(19), image(LEATHER, pointer=False, radius=8)]),

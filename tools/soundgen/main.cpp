@@ -186,6 +186,35 @@ const std::vector<Recipe>& recipes() {
              s.noise(0, 0.12f, 0.5f, 0.6f, 0.001f, 0.04f);
          }},
         {"HatchetSwing", 0.35f, false, [](Synth& s) { s.noise(0, 0.33f, 0.8f, 0.2f, 0.15f, 0.08f); }},
+        // First-person footsteps (loops of two steps) and the player's jump and landing.
+        {"WalkSteps", 1.0f, true,
+         [](Synth& s) {
+             for (float at : {0.05f, 0.55f})
+                 s.noise(at, 0.12f, 0.6f, 0.15f, 0.004f, 0.04f);
+         }},
+        {"RunSteps", 0.6f, true,
+         [](Synth& s) {
+             for (float at : {0.03f, 0.33f})
+                 s.noise(at, 0.1f, 0.8f, 0.2f, 0.002f, 0.03f);
+         }},
+        {"CrouchSteps", 1.4f, true,
+         [](Synth& s) {
+             for (float at : {0.05f, 0.75f})
+                 s.noise(at, 0.18f, 0.35f, 0.08f, 0.02f, 0.06f);
+         }},
+        {"ClimbSteps", 0.9f, true,
+         [](Synth& s) {
+             for (float at : {0.05f, 0.5f}) {
+                 s.tone(at, 0.12f, 220, 180, 0.4f, Wave::Triangle, 0.001f, 0.04f);
+                 s.noise(at, 0.06f, 0.3f, 0.3f, 0.001f, 0.02f);
+             }
+         }},
+        {"JumpOff", 0.25f, false, [](Synth& s) { s.noise(0, 0.22f, 0.6f, 0.12f, 0.002f, 0.06f); }},
+        {"Landing", 0.3f, false,
+         [](Synth& s) {
+             s.tone(0, 0.25f, 120, 50, 0.8f, Wave::Sine, 0.001f, 0.07f);
+             s.noise(0, 0.15f, 0.6f, 0.15f, 0.001f, 0.05f);
+         }},
     };
     return list;
 }

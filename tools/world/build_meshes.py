@@ -93,6 +93,42 @@ def save(name, parts):
     write_json(f"meshes/{name}.json", {"format": 1, "parts": parts})
 
 
+
+# --- Painted signs: block letters on a 3 × 5 grid, each row's runs one box ----------------------
+GLYPHS = {
+    "A": ["010", "101", "111", "101", "101"], "B": ["110", "101", "110", "101", "110"],
+    "E": ["111", "100", "110", "100", "111"], "F": ["111", "100", "110", "100", "100"],
+    "G": ["011", "100", "101", "101", "011"], "H": ["101", "101", "111", "101", "101"],
+    "I": ["111", "010", "010", "010", "111"], "K": ["101", "110", "100", "110", "101"],
+    "L": ["100", "100", "100", "100", "111"], "N": ["110", "101", "101", "101", "101"],
+    "O": ["010", "101", "101", "101", "010"], "R": ["110", "101", "110", "101", "101"],
+    "S": ["011", "100", "010", "001", "110"], "T": ["111", "010", "010", "010", "010"],
+    " ": ["000", "000", "000", "000", "000"],
+}
+
+
+def lettering(text, centre, pixel, color, depth=0.04):
+    """The text in block letters, centred on `centre`, facing +z. Seen from the front, +x is on
+    the viewer's left, so the letters run towards -x."""
+    width = len(text) * 4 - 1
+    x0 = centre[0] + width * pixel / 2
+    parts = []
+    for k, letter in enumerate(text):
+        for row, bits in enumerate(GLYPHS[letter]):
+            y = centre[1] + (2 - row) * pixel
+            col = 0
+            while col < 3:
+                if bits[col] == "1":
+                    run = col
+                    while run < 3 and bits[run] == "1":
+                        run += 1
+                    x = x0 - (k * 4 + (col + run) / 2) * pixel
+                    parts.append(box(((run - col) * pixel, pixel, depth), (x, y, centre[2]), color))
+                    col = run
+                else:
+                    col += 1
+    return parts
+
 # --- Town pieces -----------------------------------------------------------------------------
 # Buildings face +z: the front wall stands at z = 0 with the porch (sidewalk) in front of it.
 
@@ -141,6 +177,7 @@ def false_front(width, height, color, trim, sign_color=None, door_gap=2.0, lit=F
 def saloon():
     w, h = 13.0, 9.0
     parts = false_front(w, h, RED, WOOD_LIGHT, sign_color=CREAM, depth=12, body_h=7.0)
+    parts += lettering("SALOON", (0, h - 0.9, 0.13), 0.17, OXBLOOD)
     parts += windows(w * 0.75, 5.6, 0, 4, w=1.1, h=1.5, lit=True)
     # Ground-floor windows beside the doors.
     for x in (-4.2, 4.2):
@@ -160,9 +197,10 @@ def saloon():
     parts.append(plank((w + 0.6, 0.25, 2.8), (0, 0.12, 1.4), WOOD_DARK, jitter=0.06))
     save("Saloon", parts)
     # One swinging door leaf, hinged at its outer edge (x = 0), opening along +x.
-    save("SaloonDoor", [box((0.55, 1.1, 0.05), (0.28, 0, 0), WOOD_LIGHT, bevel=0.01),
-                        box((0.45, 0.12, 0.07), (0.28, 0.42, 0), OXBLOOD),
-                        box((0.45, 0.12, 0.07), (0.28, -0.42, 0), OXBLOOD)])
+    save("SaloonDoor", [box((1.05, 1.1, 0.05), (0.53, 0, 0), WOOD_LIGHT, bevel=0.01),
+                        box((0.95, 0.12, 0.07), (0.53, 0.42, 0), OXBLOOD),
+                        box((0.95, 0.12, 0.07), (0.53, -0.42, 0), OXBLOOD),
+                        box((0.06, 0.6, 0.07), (0.53, 0, 0), OXBLOOD)])
 
 
 def bank():
@@ -173,11 +211,12 @@ def bank():
         box((w + 0.3, 0.5, 0.4), (0, 0.25, 0.1), ADOBE_DARK),
         box((w * 0.6, 1.0, 0.15), (0, h - 1.0, 0.08), TEAL),
         box((w * 0.6 + 0.3, 1.2, 0.1), (0, h - 1.0, 0.03), CREAM),
+        *lettering("BANK", (0, h - 1.0, 0.17), 0.16, CREAM),
         # A stepped parapet.
         box((4.0, 1.0, 0.5), (0, h + 1.0, -0.2), ADOBE_DARK),
         box((2.0, 0.6, 0.5), (0, h + 1.8, -0.2), ADOBE_DARK),
         # The door, deep in its frame.
-        box((2.0, 3.0, 0.1), (0, 1.5, 0.02), WOOD_DARK),
+        box((2.0, 3.0, 0.1), (0, 1.5, 0.13), WOOD_DARK),
         box((2.6, 3.5, 0.3), (0, 1.75, -0.05), CREAM),
     ]
     for x in (-3.8, 3.8):
@@ -204,13 +243,15 @@ def sheriff():
     for bx in range(5):
         parts.append(box((0.05, 1.3, 0.05), (1.2 + bx * 0.3, 1.8, 0.1), IRON))
     # The star on the sign.
-    parts.append(cyl(0.45, 0.08, (0, h - 0.9, 0.15), [0.95, 0.80, 0.35], segments=5, rot=[90, 0, 0]))
+    parts.append(cyl(0.4, 0.08, (-2.45, h - 0.9, 0.15), [0.95, 0.80, 0.35], segments=5, rot=[90, 0, 0]))
+    parts += lettering("SHERIFF", (0.25, h - 0.9, 0.13), 0.13, WOOD_DARK)
     save("SheriffOffice", parts)
 
 
 def general_store():
     w, h = 11.0, 7.0
     parts = false_front(w, h, MUSTARD, OXBLOOD, sign_color=CREAM, depth=11, body_h=5.2)
+    parts += lettering("GENERAL STORE", (0, h - 0.9, 0.13), 0.12, RED)
     parts += porch(w, 2.8, 3.2, WOOD_LIGHT, posts=4)
     parts += windows(w * 0.8, 1.7, 0, 2, w=2.6, h=1.8, lit=True)
     parts.append(box((1.6, 2.6, 0.08), (0, 1.3, 0.03), WOOD_DARK))
@@ -264,7 +305,8 @@ def props():
                     cyl(0.44, 0.06, (0, 0.25, 0), IRON, segments=10), cyl(0.44, 0.06, (0, 0.75, 0), IRON, segments=10)])
     save("Crate", [box((0.9, 0.9, 0.9), (0, 0.45, 0), WOOD_LIGHT, bevel=0.03),
                    box((0.94, 0.1, 0.94), (0, 0.1, 0), WOOD_DARK), box((0.94, 0.1, 0.94), (0, 0.8, 0), WOOD_DARK),
-                   box((0.1, 0.9, 1.1), (0, 0.45, 0), WOOD_DARK, rot=[45, 0, 0])])
+                   box((0.1, 0.9, 0.1), (0.44, 0.45, 0.44), WOOD_DARK), box((0.1, 0.9, 0.1), (-0.44, 0.45, 0.44), WOOD_DARK),
+                   box((0.1, 0.9, 0.1), (0.44, 0.45, -0.44), WOOD_DARK), box((0.1, 0.9, 0.1), (-0.44, 0.45, -0.44), WOOD_DARK)])
     save("WaterTrough", [box((2.2, 0.6, 0.8), (0, 0.3, 0), WOOD_DARK, bevel=0.03), box((2.0, 0.05, 0.6), (0, 0.55, 0), [0.3, 0.42, 0.45])])
     # A wagon: bed, sides, four spoked wheels (discs), shafts and a canvas cover.
     wagon = [box((1.8, 0.2, 3.6), (0, 1.0, 0), WOOD), plank((0.1, 0.6, 3.6), (-0.9, 1.4, 0), WOOD_DARK),
@@ -407,6 +449,20 @@ def dead_tree():
     save("DeadTree", parts)
 
 
+def dry_grass():
+    # A tuft of dry grass: thin blades leaning out from the middle.
+    rnd = random.Random(17)
+    blades = []
+    for i in range(9):
+        a = 360 * i / 9 + rnd.uniform(-15, 15)
+        lean = rnd.uniform(10, 28)
+        h = rnd.uniform(0.35, 0.6)
+        shade = rnd.uniform(0.85, 1.1)
+        blades.append(cyl(0.03, h, (0, h / 2, 0), [round(0.78 * shade, 3), round(0.64 * shade, 3), round(0.38 * shade, 3)],
+                          segments=3, top=0.0, rot=[lean, a, 0]))
+    save("DryGrass", blades)
+
+
 def tumbleweed():
     parts = []
     rnd = random.Random(11)
@@ -472,6 +528,7 @@ def main():
     rock("RockC", 3, (0.8, 0.6, 0.7), [0.75, 0.52, 0.38])
     dead_tree()
     tumbleweed()
+    dry_grass()
     mesa("MesaWide", 7, 60, 70)
     mesa("MesaTall", 8, 35, 90)
     mesa("Butte", 9, 18, 60)

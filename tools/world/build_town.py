@@ -40,6 +40,7 @@ PROPS = {
     "Boulders": ("Boulders", (4.6, 1.6, 3.0), (0.2, 0.7, 0.3)),
     "DeadTree": ("DeadTree", (0.5, 3, 0.5), (0, 1.5, 0)),
     "Tumbleweed": ("Tumbleweed", None, None),
+    "DryGrass": ("DryGrass", None, None),
     "MesaWide": ("MesaWide", None, None),
     "MesaTall": ("MesaTall", None, None),
     "Butte": ("Butte", None, None),
@@ -47,10 +48,10 @@ PROPS = {
 }
 
 # Props scattered over open ground sit on it when they wake (SnapToTerrain).
-SNAPPED = {"CactusSaguaro", "CactusPricklyPear", "CactusBarrel", "RockA", "RockB", "RockC", "DeadTree",
+SNAPPED = {"DryGrass", "CactusSaguaro", "CactusPricklyPear", "CactusBarrel", "RockA", "RockB", "RockC", "DeadTree",
            "Tumbleweed", "MesaWide", "MesaTall", "Butte", "TelegraphPole", "RockSpire", "Boulders"}
 # Far things cast shadows nobody sees; the shadow map stays for what is near.
-NO_SHADOWS = {"MesaWide", "MesaTall", "Butte", "RockC", "Tumbleweed", "Sidewalk", "RailTrack"}
+NO_SHADOWS = {"DryGrass", "MesaWide", "MesaTall", "Butte", "RockC", "Tumbleweed", "Sidewalk", "RailTrack"}
 
 
 def prop_template(name):
@@ -67,11 +68,13 @@ def prop_template(name):
 
 
 def saloon_template():
-    # The swinging doors hang in the doorway, each leaf hinged at its outer edge, and sway.
+    # The swinging doors hang in the doorway, each leaf hinged at its outer edge: they sway in the
+    # breeze and swing open for the player.
     t = prop_template("Saloon")
     doors = []
     for side, x, flip in (("DoorLeft", -1.1, 0), ("DoorRight", 1.1, 180)):
-        doors.append(obj(side, position=(x, 1.5, 0.12), rotation=(0, flip, 0), children=[
+        doors.append(obj(side, position=(x, 1.5, 0.12), rotation=(0, flip, 0), components=[
+            {"type": "SwingingDoor", "leafWidth": 1.05, "reach": 1.6}], children=[
             obj("Leaf", components=[mesh_renderer(asset="SaloonDoor"),
                                     {"type": "ClipPlayer", "defaultClip": "SaloonDoorSway", "speed": 1.0 if flip else 0.9}])]))
     t["object"]["children"] = doors
@@ -224,6 +227,20 @@ def clear_of_paths(x, z):
     return abs(x) < 470 and abs(z) < 470
 
 
+def open_ground(x, z):
+    """Anywhere but the town's street and lots, the rail bed, the canyon floor and a level's line."""
+    if abs(x - STREET_X) < 30 and STREET_SOUTH - 10 < z < STREET_NORTH + 10:
+        return False
+    if abs(z - RAIL_Z) < 8 or abs(x - STREET_X) < 7:
+        return False
+    if abs(x - CANYON_X) < 70 and CANYON_SOUTH - 90 < z < CANYON_NORTH + 90:
+        return False
+    for (lx, _, lz) in LEVEL_ORIGINS.values():
+        if abs(x - lx) < 6 and lz - 10 < z < lz + 60:
+            return False
+    return True
+
+
 def desert():
     rnd = random.Random(1877)
     items = []
@@ -239,6 +256,30 @@ def desert():
             if not clear_of_paths(x, z):
                 continue
             items.append(at(name, x, z, rnd.uniform(0, 360), scale=round(rnd.uniform(0.8, 1.25), 2)))
+            placed += 1
+    # Small things that nothing bumps into, also along the levels' ways (but off the street, the
+    # rail bed and the level's own line), so the ground near the riders is not bare.
+    placed = 0
+    while placed < 260:
+        r = 20 + 330 * rnd.random() ** 1.3
+        a = rnd.uniform(0, 2 * math.pi)
+        x, z = math.cos(a) * r, math.sin(a) * r
+        if not open_ground(x, z):
+            continue
+        items.append(at("DryGrass" if placed % 3 else "RockC", x, z, rnd.uniform(0, 360),
+                        scale=round(rnd.uniform(0.8, 1.6), 2)))
+        placed += 1
+    # Around each level's start, where the player looks first.
+    for (lx, _, lz) in LEVEL_ORIGINS.values():
+        placed = 0
+        for _ in range(400):  # the canyon and the town leave some levels no open ground
+            if placed == 24:
+                break
+            x, z = lx + rnd.uniform(-45, 45), lz + rnd.uniform(-25, 70)
+            if not open_ground(x, z) or abs(x - lx) < 9:
+                continue
+            items.append(at(("DryGrass", "DryGrass", "RockC", "CactusPricklyPear")[placed % 4], x, z,
+                            rnd.uniform(0, 360), scale=round(rnd.uniform(0.8, 1.5), 2)))
             placed += 1
     # Mesas and buttes on the rising ground at the edge of the map.
     for k, (name, a, r) in enumerate([("MesaWide", 200, 520), ("Butte", 225, 470), ("MesaTall", 250, 540),

@@ -19,8 +19,8 @@ ENVIRONMENT = {
     "ambientGroundColor": [0.62, 0.38, 0.25, 1],
     "ambientIntensity": 0.5,
     "fogColor": [0.94, 0.58, 0.40, 1],
-    "fogStart": 80,
-    "fogEnd": 700,
+    "fogStart": 110,
+    "fogEnd": 850,
     "shadowDistance": 110,
     "shadowStrength": 0.72,
     "exposure": 1.05,
@@ -81,7 +81,7 @@ def patch_models(path):
         f.write("\n")
 
 
-def backdrop_flight(radius=62, height=20, centre=(0, 4, -5), length=120.0, keys=36):
+def backdrop_flight(radius=78, height=27, centre=(0, 4, -5), length=120.0, keys=36):
     """A slow circle round the town, always looking at its middle."""
     import math
     positions, rotations = [], []
@@ -104,7 +104,7 @@ def patch_menu(path):
     with open(path, encoding="utf-8") as f:
         scene = json.load(f)
     objects = [o for o in scene["objects"] if o.get("name") not in ("Sun", "World", "Backdrop Camera")]
-    camera = {"name": "Backdrop Camera", "tag": "MainCamera", "position": [0, 20, 57], "components": [
+    camera = {"name": "Backdrop Camera", "tag": "MainCamera", "position": [0, 27, 73], "components": [
         {"type": "Camera", "farClipPlane": 900, "fieldOfView": 55},
         {"type": "ClipPlayer", "defaultClip": "MenuBackdropFlight"}]}
     scene = {"format": scene["format"], "environment": ENVIRONMENT,

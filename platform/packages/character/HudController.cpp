@@ -25,6 +25,16 @@ void HudController::ShowMountButton(const std::string& label) {
     if (mountButton) mountButton->setActive(!label.empty());
 }
 
+void HudController::Shoot() {
+    auto player = ThirdPersonController::instance();
+    if (!player) return;
+    if (auto* input = player->gameObject().getComponent<ShooterMeleeInput>()) input->Shoot();
+}
+
+void HudController::MountOrDismount() {
+    if (auto player = ThirdPersonController::instance()) player->gameObject().sendMessage("MountOrDismount");
+}
+
 void HudController::lateUpdate() {
     auto player = ThirdPersonController::instance();
     if (player) {
@@ -75,7 +85,9 @@ void HudController::describe(engine::TypeBuilder<HudController>& t) {
         .field("mountButtonLabel", &HudController::mountButtonLabel)
         .field("canvasWidth", &HudController::canvasWidth)
         .field("canvasHeight", &HudController::canvasHeight)
-        .method("ShowMountButton", &HudController::ShowMountButton);
+        .method("ShowMountButton", &HudController::ShowMountButton)
+        .method("Shoot", &HudController::Shoot)
+        .method("MountOrDismount", &HudController::MountOrDismount);
 }
 
 } // namespace character

@@ -35,6 +35,10 @@ public:
 
     // Shows the mount button with its label ("MOUNT", "DISMOUNT"), or hides it for an empty label.
     void ShowMountButton(const std::string& label);
+    // The on-screen buttons: a shot from the player's gun, and the player's mount or dismount (sent
+    // as the message "MountOrDismount" to the player's object, where the rider answers it).
+    void Shoot();
+    void MountOrDismount();
 
     void awake() override;
     void onDestroy() override;

@@ -73,7 +73,10 @@ void ShooterMeleeInput::InputHandle() {
         cc->isStrafing = false;
     MeleeCombatInput::InputHandle();
     if (!armed) return;
-    if ((isAiming && !wasAiming) || pressed(lockOnInput))
+    // Aiming without a lock keeps looking for one, so that an outlaw riding into view is taken.
+    auto camera = ThirdPersonCamera::instance();
+    const bool unlocked = !camera || !camera->lockTarget;
+    if ((isAiming && (!wasAiming || unlocked)) || pressed(lockOnInput))
         if (lockOn) lockOn->LockNearest();
     if (wasAiming && !isAiming && lockOn) lockOn->Unlock();
     if (pressed(shotInput)) Shoot();

@@ -15,11 +15,12 @@ class ShooterManager;
 // The player input with the firearm. Holding the aim button (or the shooter manager's always-aiming
 // flag) aims: the camera goes to "Aiming" on foot (the rider's shooter link picks "AimRight" or
 // "AimLeft" on horseback), the character strafes facing the view, and the lock-on takes the
-// nearest target in front; letting go ends the lock unless always aiming. The shot button (or
-// `Shoot()`, for the on-screen button) fires toward the aim point: the locked target's chest, else
-// what the centre of the view looks at. The reload button reloads. On every physics step the
-// shooter animator parameters are brought up to date; after the head tracker has posed the head,
-// the right arm points the gun at the aim point and the left hand grips it.
+// nearest target in front (and keeps looking while it has none); letting go ends the lock unless
+// always aiming. The shot button (or `Shoot()`, for the on-screen button) fires toward the aim
+// point: the locked target's chest, else what the centre of the view looks at. The reload button
+// reloads. On every physics step the shooter animator parameters are brought up to date; after the
+// head tracker has posed the head, the right arm points the gun at the aim point and the left hand
+// grips it.
 class ShooterMeleeInput : public MeleeCombatInput {
 public:
     std::string aimInput = "Aim";

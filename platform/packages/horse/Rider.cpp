@@ -2,7 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/packages/character/HudController.h"
 #include "platform/packages/character/ThirdPersonAnimator.h"
+#include "platform/packages/character/ThirdPersonController.h"
 #include "platform/packages/horse/Animal.h"
 #include "platform/packages/horse/HorseAIFollower.h"
 #include "platform/packages/horse/HorseManualInput.h"
@@ -118,7 +120,19 @@ void Rider::MountOrDismount() {
         Mount();
 }
 
+void Rider::showMountButton() {
+    auto hud = character::HudController::instance();
+    auto player = character::ThirdPersonController::instance();
+    if (!hud || !player || &player->gameObject() != &gameObject()) return;
+    const char* label = mounting_ > 0 ? "" : riding_ ? "DISMOUNT" : inReach_ ? "MOUNT" : "";
+    if (label != shownLabel_) {
+        shownLabel_ = label;
+        hud->ShowMountButton(label);
+    }
+}
+
 void Rider::update() {
+    showMountButton();
     if (mounting_ > 0) {
         mounting_ -= engine::time().deltaTime();
         const float t = mountDuration > 0 ? std::clamp(1.0f - mounting_ / mountDuration, 0.0f, 1.0f) : 1.0f;

@@ -57,6 +57,10 @@ public:
 
 private:
     void notify(Moment moment);
+    // The player's rider keeps the HUD's mount button in step: "MOUNT" with a horse in reach,
+    // "DISMOUNT" in the saddle, hidden otherwise.
+    void showMountButton();
+    const char* shownLabel_ = nullptr;
     void sit(Animal& horse, bool at_once);
     character::ThirdPersonMotor* motor() const;
 
