@@ -15,5 +15,5 @@ void EnemyTally::lateUpdate() {
     if (kills == shown_) return;
     shown_ = kills;
     const int target = static_cast<int>(std::lround(level->_levelObjectiveToAchieve.enemiesToKill));
-    counterText->text = std::to_string(kills) + " / " + std::to_string(target);
+    counterText->text = std::to_string(kills) + "/" + std::to_string(target);
 }

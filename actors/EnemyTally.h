@@ -9,7 +9,7 @@ namespace VornGameArchitecture {
 class LevelManager;
 }
 
-// Shows a level's kills on the heads-up display: `counterText` reads "kills / target" of `level`,
+// Shows a level's kills on the heads-up display: `counterText` reads "kills/target" of `level`,
 // updated as the level counts them.
 class EnemyTally : public engine::Behaviour {
 public:

@@ -4,6 +4,7 @@
 #include "platform/terrain/SwingingDoor.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainNavArea.h"
+#include "platform/terrain/WindBlown.h"
 
 namespace terrain {
 
@@ -15,6 +16,7 @@ void registerTerrainTypes() {
     engine::registerType<TerrainNavArea>("TerrainNavArea");
     engine::registerType<SnapToTerrain>("SnapToTerrain");
     engine::registerType<SwingingDoor>("SwingingDoor");
+    engine::registerType<WindBlown>("WindBlown");
 }
 
 } // namespace terrain

@@ -24,38 +24,39 @@ struct Walk {
     float scale;
     std::vector<CanvasElement>& out;
 
-    std::vector<engine::GameObject*> activeChildren(engine::GameObject& object) {
-        std::vector<std::pair<int, engine::GameObject*>> children;
+    // An active child with its rectangle component (null when it has none).
+    struct Child {
+        engine::GameObject* object;
+        const ElementRect* element;
+    };
+
+    std::vector<Child> activeChildren(engine::GameObject& object) {
+        std::vector<Child> children;
         children.reserve(object.transform().children().size());
         bool ordered = false;
         for (engine::Transform* child : object.transform().children()) {
             engine::GameObject& childObject = child->gameObject();
             if (!childObject.activeSelf() || childObject.isDestroying()) continue;
             const ElementRect* element = childObject.getComponent<ElementRect>();
-            const int order = element ? element->order : 0;
-            ordered = ordered || order != 0;
-            children.emplace_back(order, &childObject);
+            ordered = ordered || (element && element->order != 0);
+            children.push_back({&childObject, element});
         }
         // Most children keep their order in the hierarchy; only an explicit order needs the sort.
         if (ordered)
-            std::stable_sort(children.begin(), children.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<engine::GameObject*> out;
-        out.reserve(children.size());
-        for (auto& [order, child] : children)
-            out.push_back(child);
-        return out;
+            std::stable_sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+                return (a.element ? a.element->order : 0) < (b.element ? b.element->order : 0);
+            });
+        return children;
     }
 
     // `placed` is the rectangle a parent's layout gave this element, if any.
-    void add(engine::GameObject& object, const Rect& parentRect, int depth, const Rect* clip,
-             const Rect* placed) {
+    void add(engine::GameObject& object, const ElementRect* element, const Rect& parentRect, int depth,
+             const Rect* clip, const Rect* placed) {
         Rect rect = parentRect;
         if (placed)
             rect = *placed;
-        else if (depth > 0)
-            if (const ElementRect* element = object.getComponent<ElementRect>())
-                rect = element->resolve(parentRect);
+        else if (depth > 0 && element)
+            rect = element->resolve(parentRect);
         CanvasElement e{&object, &canvas, rect, scale, depth};
         if (clip) {
             e.clipped = true;
@@ -63,7 +64,7 @@ struct Walk {
         }
         out.push_back(e);
 
-        const std::vector<engine::GameObject*> children = activeChildren(object);
+        const std::vector<Child> children = activeChildren(object);
         const LayoutGroup* group = object.getComponent<LayoutGroup>();
         if (group && !group->enabled()) group = nullptr;
         ScrollView* view = object.getComponent<ScrollView>();
@@ -72,17 +73,17 @@ struct Walk {
         const Rect* childClip = view ? &innerClip : clip;
 
         int index = 0;
-        for (engine::GameObject* child : children) {
-            if (view && view->content.get() == child) {
-                const Rect content = scrolledContent(*view, *child, rect);
-                add(*child, rect, depth + 1, childClip, &content);
+        for (const Child& child : children) {
+            if (view && view->content.get() == child.object) {
+                const Rect content = scrolledContent(*view, *child.object, rect);
+                add(*child.object, child.element, rect, depth + 1, childClip, &content);
                 continue;
             }
             if (group) {
                 const Rect cell = group->cell(index++, rect);
-                add(*child, rect, depth + 1, childClip, &cell);
+                add(*child.object, child.element, rect, depth + 1, childClip, &cell);
             } else {
-                add(*child, rect, depth + 1, childClip, nullptr);
+                add(*child.object, child.element, rect, depth + 1, childClip, nullptr);
             }
         }
     }
@@ -124,7 +125,7 @@ std::vector<CanvasElement> CanvasLayout::build(engine::Engine& engine, engine::V
     std::vector<CanvasElement> out;
     for (const Canvas* canvas : canvases) {
         Walk walk{*canvas, canvas->scaleFor(windowSize), out};
-        walk.add(canvas->gameObject(), canvas->rectFor(windowSize), 0, nullptr, nullptr);
+        walk.add(canvas->gameObject(), nullptr, canvas->rectFor(windowSize), 0, nullptr, nullptr);
     }
     return out;
 }

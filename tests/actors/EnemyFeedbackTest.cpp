@@ -250,10 +250,10 @@ TEST_F(EnemyFeedback, TheTallyShowsTheLevelsKillsAgainstItsTarget) {
     tally.level = &level;
     tally.counterText = &text;
     world.step(0.02f);
-    EXPECT_EQ(text.text, "0 / 4");
+    EXPECT_EQ(text.text, "0/4");
     level.deadEnemiesCounter = 3;
     world.step(0.02f);
-    EXPECT_EQ(text.text, "3 / 4");
+    EXPECT_EQ(text.text, "3/4");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/terrain/SnapToTerrain.h"
 #include "platform/terrain/SwingingDoor.h"
+#include "platform/terrain/WindBlown.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,29 @@ TEST_F(TerrainTest, ASwingingDoorGivesWayToThePlayerAndSwingsShutBehindThem) {
     EXPECT_TRUE(crossed);
     EXPECT_NEAR(door.openness(), 0, 2);
     EXPECT_NEAR(tip().z, 0, 0.05f);
+}
+
+TEST_F(TerrainTest, ATumbleweedRollsDownwindOnTheGroundAndComesBackGrown) {
+    Terrain& ground = ramp();
+    auto& weed = world.create("Tumbleweed");
+    weed.transform().setPosition({-20, 4, 0});
+    auto& blown = weed.addComponent<terrain::WindBlown>();
+    blown.wind = {3, 0, 0};
+    blown.travel = 12;
+    world.steps(60, 1.0f / 60.0f);
+    // A second downwind, on the ground (or hopping just above it), turned as it rolled.
+    const Vector3 p = weed.transform().position();
+    EXPECT_NEAR(p.x, -17, 0.1f);
+    EXPECT_NEAR(p.z, 0, 1e-3f);
+    EXPECT_GE(p.y, ground.heightAt(p.x, p.z) + blown.radius - 1e-3f);
+    EXPECT_LE(p.y, ground.heightAt(p.x, p.z) + blown.radius + blown.hop + 1e-3f);
+    EXPECT_LT(weed.transform().up().y, 0.99f);
+    EXPECT_NEAR(weed.transform().localScale().x, 1, 1e-3f);
+    // Near the end of its run it has all but shrunk away; then it starts over from where it stood.
+    world.steps(174, 1.0f / 60.0f); // 3.9 s in all: 11.7 of its 12 m
+    EXPECT_LT(weed.transform().localScale().x, 0.3f);
+    world.steps(10, 1.0f / 60.0f);
+    EXPECT_LT(weed.transform().position().x, -19);
 }
 
 TEST(TerrainHeightmap, A16BitPictureGivesTheHeightsAndAMissingOneFallsBackToNoise) {

@@ -467,7 +467,8 @@ def tumbleweed():
     parts = []
     rnd = random.Random(11)
     for i in range(7):
-        parts.append(lathe([(0, -0.4), (0.3, -0.28), (0.4, 0), (0.3, 0.28), (0, 0.4)], (0, 0.4, 0),
+        # Centred on the origin: it rolls about its middle.
+        parts.append(lathe([(0, -0.4), (0.3, -0.28), (0.4, 0), (0.3, 0.28), (0, 0.4)], (0, 0, 0),
                            [0.62 + rnd.uniform(-0.05, 0.05), 0.48, 0.30], segments=5,
                            rot=[rnd.uniform(0, 180), rnd.uniform(0, 180), rnd.uniform(0, 180)]))
     save("Tumbleweed", parts)

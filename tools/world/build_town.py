@@ -47,6 +47,10 @@ PROPS = {
     "Trestle": ("Trestle", None, None),
 }
 
+# The breeze the tumbleweeds roll on (metres a second, east by north) and how far each rolls.
+WIND = (2.2, 0, 0.9)
+TUMBLE = 40
+
 # Props scattered over open ground sit on it when they wake (SnapToTerrain).
 SNAPPED = {"DryGrass", "CactusSaguaro", "CactusPricklyPear", "CactusBarrel", "RockA", "RockB", "RockC", "DeadTree",
            "Tumbleweed", "MesaWide", "MesaTall", "Butte", "TelegraphPole", "RockSpire", "Boulders"}
@@ -59,6 +63,8 @@ def prop_template(name):
     components = [mesh_renderer(asset=mesh, shadows=name not in NO_SHADOWS)]
     if size:
         components.append(box_collider(size, centre))
+    if name == "Tumbleweed":
+        components.append({"type": "WindBlown", "wind": list(WIND), "travel": TUMBLE})
     if name in SNAPPED:
         snap = {"type": "SnapToTerrain", "offset": -0.6 if name.startswith("Mesa") or name == "Butte" else -0.05}
         if name.startswith("Rock") and name != "RockSpire":
@@ -255,6 +261,10 @@ def desert():
             x, z = math.cos(a) * r, math.sin(a) * r
             if not clear_of_paths(x, z):
                 continue
+            along = (WIND[0] / math.hypot(WIND[0], WIND[2]), WIND[2] / math.hypot(WIND[0], WIND[2]))
+            if name == "Tumbleweed" and not all(clear_of_paths(x + along[0] * k, z + along[1] * k)
+                                                for k in range(0, TUMBLE + 1, 4)):
+                continue  # its whole run stays clear of the town and the levels
             items.append(at(name, x, z, rnd.uniform(0, 360), scale=round(rnd.uniform(0.8, 1.25), 2)))
             placed += 1
     # Small things that nothing bumps into, also along the levels' ways (but off the street, the
