@@ -56,12 +56,15 @@ def player_horse(name, model, position):
             {"type": "HorseAIFollower", "enabled": False},
             {"type": "HorseLockOnTarget", "LockOnDistance": 45},
         ],
-        "children": [{"template": model, "name": "Model"}, MOUNT_POINT],
+        "children": [{"template": model, "name": "Model"}, MOUNT_POINT, HOOF_DUST],
     }
 
 
 # Where a rider's origin goes on a horse so that the rider's hips rest in the saddle.
 MOUNT_POINT = obj("MountPoint", position=[0, 0.78, -0.05])
+# Dust under the hooves, thickening as the horse breaks into a gallop.
+HOOF_DUST = {"template": "GallopDust", "name": "HoofDust", "position": [0, 0.1, -0.4],
+             "components": [{"type": "HoofDust"}]}
 
 
 # ---- the HUD --------------------------------------------------------------------------------------
@@ -153,7 +156,7 @@ def outlaw_template():
             {"type": "DestroyHorses", "destroyTime": 6},
             {"type": "MiniMapMarker", "icon": "Enemy", "color": "#e0442c"},
         ],
-        "children": [{"template": "BlackHorseModel", "name": "Model"}, MOUNT_POINT],
+        "children": [{"template": "BlackHorseModel", "name": "Model"}, MOUNT_POINT, HOOF_DUST],
     }
     rider = {
         "name": "Rider", "tag": "Enemy",
