@@ -267,7 +267,7 @@ engine::Color Terrain::groundColor(int i, int j) const {
     const float grain =
         1.0f + 0.06f * (lattice(i, j, seed + 7) - 0.5f) +
         0.08f * (valueNoise(static_cast<float>(i) * 0.21f, static_cast<float>(j) * 0.21f, seed + 3) - 0.5f) +
-        0.14f * (valueNoise(static_cast<float>(i) * 0.045f, static_cast<float>(j) * 0.045f, seed + 5) - 0.5f);
+        0.26f * (valueNoise(static_cast<float>(i) * 0.06f, static_cast<float>(j) * 0.06f, seed + 5) - 0.5f);
     return {c.r * grain, c.g * grain, c.b * grain, 1};
 }
 
