@@ -11,6 +11,7 @@
 #include "actors/EnemyTally.h"
 #include "actors/GorillaController.h"
 #include "actors/HingeTest.h"
+#include "actors/HoofDust.h"
 #include "actors/HorseEnemyController.h"
 #include "actors/HorseEnemyHealthHandler.h"
 #include "actors/HorseEnemyShooting.h"
@@ -70,6 +71,7 @@ void registerActorsTypes() {
     engine::registerType<GorillaController>("GorillaController");
     engine::registerType<Dummhy>("Dummhy");
     engine::registerType<EnemyTally>("EnemyTally");
+    engine::registerType<HoofDust>("HoofDust");
 
     anim::StateBehaviours::add<NoCollidersBehavior>("NoCollidersBehavior");
     anim::StateBehaviours::add<RootMotionBehaviour>("RootMotionBehaviour");

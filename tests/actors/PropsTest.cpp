@@ -1,5 +1,6 @@
 #include "ActorsFixture.h"
 #include "actors/HingeTest.h"
+#include "actors/HoofDust.h"
 #include "actors/Lightflicker.h"
 #include "actors/PerlinNoise.h"
 #include "actors/dynamite.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -140,6 +142,27 @@ TEST_F(Props, AHingeWithTimeZeroBreaksOnTheFirstFrame) {
     EXPECT_TRUE(held);
     world.runFor(0.2f);
     EXPECT_FALSE(held);
+}
+
+TEST_F(Props, HoofDustRisesOnlyAtAGallopAndFullyFromTheFullRateSpeed) {
+    auto& horse = at("Horse", {0, 0, 0});
+    auto& dustObject = world.create("Dust", &horse);
+    auto& dust = dustObject.addComponent<render::ParticleSystem>();
+    dust.looping = true;
+    dustObject.addComponent<HoofDust>();
+    world.step(0.1f);
+    struct Case {
+        float speed;
+        float rate;
+    };
+    for (const Case& c : {Case{0, 0}, Case{2.9f, 0}, Case{6, 22.5f}, Case{9, 45}, Case{14, 45}}) {
+        horse.transform().setPosition(horse.transform().position() + engine::Vector3(0, 0, c.speed * 0.1f));
+        world.step(0.1f);
+        EXPECT_NEAR(dust.rateOverTime, c.rate, 0.01f) << c.speed;
+    }
+    horse.transform().setPosition(horse.transform().position() + engine::Vector3(0, 5, 0));
+    world.step(0.1f);
+    EXPECT_EQ(dust.rateOverTime, 0) << "a fall is not a gallop";
 }
 
 } // namespace
