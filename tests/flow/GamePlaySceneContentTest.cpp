@@ -297,3 +297,24 @@ TEST_F(GamePlaySceneContent, EachLevelsTalkLeadsIntoItsCutsceneAndBackToPlay) {
 }
 
 } // namespace
+
+namespace {
+
+// Level 1's outlaws wait in the hills until the player rides into the battle zone: the march sends
+// them out, and the battle event points every one of them at the player.
+TEST_F(GamePlaySceneContent, LevelOnesOutlawsWaitForTheMarchThenRideAtThePlayer) {
+    load(1, 0);
+    auto* follower = find("Levels/Level_02/Outlaw1/Horse").getComponent<horse::HorseAIFollower>();
+    ASSERT_NE(follower, nullptr);
+    world.runFor(6, 0.05f);
+    EXPECT_FALSE(follower->enabled()) << "waiting for the march";
+
+    engine::GameObject& player = find("Players/Cowboy");
+    engine::GameObject& volume = find("Levels/Level_02/BattleTrigger");
+    player.transform().setPosition(volume.transform().position() - engine::Vector3(0, 1, 0));
+    world.steps(5, 0.02f);
+    EXPECT_TRUE(follower->enabled());
+    EXPECT_EQ(follower->GetTarget(), &player.transform());
+}
+
+} // namespace
