@@ -111,7 +111,8 @@ def hud():
          "healthText": "Canvas/GamePlayUIPanel/Hud/HealthBar/Value", "ammoText": "Canvas/GamePlayUIPanel/Hud/Ammo",
          "crosshair": "Canvas/GamePlayUIPanel/Hud/Crosshair", "lockMarker": "Canvas/GamePlayUIPanel/Hud/LockMarker",
          "shootButton": "Canvas/GamePlayUIPanel/Hud/ShootButton", "mountButton": "Canvas/GamePlayUIPanel/Hud/MountButton",
-         "mountButtonLabel": "Canvas/GamePlayUIPanel/Hud/MountButton/Label"},
+         "mountButtonLabel": "Canvas/GamePlayUIPanel/Hud/MountButton/Label",
+         "killText": "Canvas/GamePlayUIPanel/MafiaCounterText"},
     ], children=[
         obj("HealthBar", components=[rect([0, 1], [24, -76], [bar_w, 30], [0, 1])], children=[
             obj("Back", components=[{"type": "ElementRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [6, 6]},
@@ -197,7 +198,8 @@ def outlaw(name, level, position, rotation, follow, can_run, time_to_run, change
         {"path": "Horse", "component": "HorseAIFollower", "field": "target", "value": follow},
         {"path": "Rider", "component": "vThirdPersonEnemyHorseController", "field": "onDead",
          "value": [listener("./Rider", "HorseEnemyHealthHandler", "OnEnemyDead"),
-                   listener("Levels/" + level, "LevelManager", "InvokeLevelComplete")]},
+                   listener("Levels/" + level, "LevelManager", "InvokeLevelComplete"),
+                   listener("Canvas/GamePlayUIPanel/Hud", "HudController", "AddKill")]},
     ]
     for field, value in controller.items():
         overrides.append({"path": "Horse", "component": "HorseEnemyController", "field": field, "value": value})
@@ -232,16 +234,21 @@ def main():
     outlaw_names = []
     for level, spec in LEVEL_OUTLAWS.items():
         node = levels[level]
-        node["children"] = [c for c in node.get("children", []) if not c["name"].startswith("Outlaw")]
+        children = node.get("children", [])
+        # The outlaws go where they were before (after the level's own objects on the first run), so
+        # that running this again changes only what it writes.
+        at = next((i for i, c in enumerate(children) if c["name"].startswith("Outlaw")), len(children))
+        kept = [c for c in children if not c["name"].startswith("Outlaw")]
+        placed = []
         for i, (pos, yaw, delay) in enumerate(spec["outlaws"]):
             name = "Outlaw%d" % (i + 1)
-            node["children"].append(outlaw(
+            placed.append(outlaw(
                 name, level, list(pos), [0, yaw, 0], "Levels/%s/StartPoint" % level, spec["can_run"], delay,
                 change_to="Levels/%s/StartPoint" % level if not spec["can_run"] else None,
                 run_after="Levels/%s/OutlawRetreat" % level))
             outlaw_names.append("Levels/%s/%s/Horse" % (level, name))
-        node["children"] = [c for c in node["children"] if c["name"] != "OutlawRetreat"]
-        node["children"].append(obj("OutlawRetreat", position=[0, 0, 180]))
+        placed.append(obj("OutlawRetreat", position=[0, 0, 180]))
+        node["children"] = kept[:at] + placed + kept[at:]
         manager = next(c for c in node["components"] if c["type"] == "LevelManager")
         manager["_levelObjectiveToAchieve"]["enemiesToKill"] = len(spec["outlaws"])
         manager["_levelObjectiveToAchieve"]["activeEnemiesInLevel"] = [

@@ -35,6 +35,11 @@ void HudController::MountOrDismount() {
     if (auto player = ThirdPersonController::instance()) player->gameObject().sendMessage("MountOrDismount");
 }
 
+void HudController::AddKill() {
+    ++kills;
+    if (killText) killText->text = std::to_string(kills);
+}
+
 void HudController::lateUpdate() {
     auto player = ThirdPersonController::instance();
     if (player) {
@@ -83,11 +88,14 @@ void HudController::describe(engine::TypeBuilder<HudController>& t) {
         .field("shootButton", &HudController::shootButton)
         .field("mountButton", &HudController::mountButton)
         .field("mountButtonLabel", &HudController::mountButtonLabel)
+        .field("killText", &HudController::killText)
+        .field("kills", &HudController::kills)
         .field("canvasWidth", &HudController::canvasWidth)
         .field("canvasHeight", &HudController::canvasHeight)
         .method("ShowMountButton", &HudController::ShowMountButton)
         .method("Shoot", &HudController::Shoot)
-        .method("MountOrDismount", &HudController::MountOrDismount);
+        .method("MountOrDismount", &HudController::MountOrDismount)
+        .method("AddKill", &HudController::AddKill);
 }
 
 } // namespace character

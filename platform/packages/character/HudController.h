@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::GameObject> shootButton;
     engine::Ref<engine::GameObject> mountButton;
     engine::Ref<ui::Text> mountButtonLabel;
+    // The count of enemies the player has brought down, shown in `killText`.
+    engine::Ref<ui::Text> killText;
+    int kills = 0;
     // Canvas size the marker is placed in.
     float canvasWidth = 1280;
     float canvasHeight = 720;
@@ -39,6 +42,8 @@ public:
     // as the message "MountOrDismount" to the player's object, where the rider answers it).
     void Shoot();
     void MountOrDismount();
+    // One more enemy down (bound to the enemies' death events in the scene).
+    void AddKill();
 
     void awake() override;
     void onDestroy() override;

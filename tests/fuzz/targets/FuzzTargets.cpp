@@ -192,9 +192,25 @@ void wav(std::string_view input) {
     if (result) (void)audio::WavFile::encode(*result.clip);
 }
 
+// The bake's own checksum (FNV-1a with the bake format's offset), so mutated bakes get past it.
+std::uint64_t bakeChecksum(std::string_view bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 void navBake(std::string_view input) {
     std::string error;
     (void)nav::NavBakeFile::parse(std::string(input), "scenes/Fuzz.nav", error);
+    // A hostile file carries a checksum that matches: read the input as one too.
+    if (input.size() < sizeof(std::uint64_t)) return;
+    std::string sealed(input.substr(0, input.size() - sizeof(std::uint64_t)));
+    const std::uint64_t sum = bakeChecksum(sealed);
+    sealed.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+    if (auto tiles = nav::NavBakeFile::parse(sealed, "scenes/Fuzz.nav", error)) (void)tiles;
 }
 
 } // namespace
