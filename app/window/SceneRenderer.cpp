@@ -325,21 +325,26 @@ void SceneRenderer::gatherTerrains(engine::Engine& engine) {
         if (gpu.version == terrain->version() && gpu.mesh.vao) continue;
         freeMesh(gpu.mesh);
         gpu.chunks.clear();
-        // Every chunk in one buffer; each chunk is a range of indices.
+        // Every chunk in one buffer, each a range of indices: first all at full detail, then all
+        // again coarse (for far away) in the same order.
         mesh::MeshData all;
         const int per = terrain->chunksPerSide();
-        for (int cz = 0; cz < per; ++cz)
-            for (int cx = 0; cx < per; ++cx) {
-                const mesh::MeshData chunk = terrain->chunkMesh(cx, cz);
-                TerrainChunk& c = gpu.chunks.emplace_back();
-                c.first = static_cast<int>(all.indices.size());
-                c.count = static_cast<int>(chunk.indices.size());
-                engine::Vector3 min, max;
-                terrain->chunkBounds(cx, cz, min, max);
-                c.centre = (min + max) * 0.5f;
-                c.half = (max - min) * 0.5f + engine::Vector3(0.1f);
-                all.append(chunk, engine::Matrix4(1));
-            }
+        for (int step : {1, coarseTerrainStep})
+            for (int cz = 0; cz < per; ++cz)
+                for (int cx = 0; cx < per; ++cx) {
+                    const mesh::MeshData chunk = terrain->chunkMesh(cx, cz, step);
+                    TerrainChunk& c = gpu.chunks.emplace_back();
+                    c.first = static_cast<int>(all.indices.size());
+                    c.count = static_cast<int>(chunk.indices.size());
+                    engine::Vector3 min, max;
+                    terrain->chunkBounds(cx, cz, min, max);
+                    if (step > 1)
+                        min.y -=
+                            static_cast<float>(step) * std::max(terrain->spacingX(), terrain->spacingZ());
+                    c.centre = (min + max) * 0.5f;
+                    c.half = (max - min) * 0.5f + engine::Vector3(0.1f);
+                    all.append(chunk, engine::Matrix4(1));
+                }
         all.updateBounds();
         uploadMesh(all, gpu.mesh);
         gpu.version = terrain->version();
@@ -466,8 +471,9 @@ bool SceneRenderer::renderShadowMap(const render::Camera& camera, const render::
     drawBatches(casters, true);
     for (auto& [terrain, gpu] : terrains_) {
         if (!camera.drawsLayer(gpu.layer)) continue;
+        // The shadow map covers only what is near: the full-detail chunks.
         std::vector<int> chunks;
-        for (std::size_t c = 0; c < gpu.chunks.size(); ++c)
+        for (std::size_t c = 0; c < gpu.chunks.size() / 2; ++c)
             if (lightFrustum.intersectsBox(gpu.chunks[c].centre, gpu.chunks[c].half))
                 chunks.push_back(static_cast<int>(c));
         drawTerrain(gpu, chunks, true);
@@ -654,9 +660,16 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
         for (auto& [terrain, gpu] : terrains_) {
             if (!camera.drawsLayer(gpu.layer)) continue;
             auto& visible = terrainChunks.emplace_back(&gpu, std::vector<int>()).second;
-            for (std::size_t i = 0; i < gpu.chunks.size(); ++i)
-                if (frustum.intersectsBox(gpu.chunks[i].centre, gpu.chunks[i].half))
-                    visible.push_back(static_cast<int>(i));
+            const std::size_t count = gpu.chunks.size() / 2;
+            for (std::size_t i = 0; i < count; ++i) {
+                const TerrainChunk& chunk = gpu.chunks[i];
+                if (!frustum.intersectsBox(chunk.centre, chunk.half)) continue;
+                // Far chunks draw coarse: their nearest point is what counts.
+                const engine::Vector3 nearest =
+                    glm::clamp(eye, chunk.centre - chunk.half, chunk.centre + chunk.half);
+                const bool far = glm::length(nearest - eye) > coarseTerrainDistance;
+                visible.push_back(static_cast<int>(far ? i + count : i));
+            }
         }
         prepare += std::chrono::duration<double>(Clock::now() - listStart).count();
 

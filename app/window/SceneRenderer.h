@@ -50,13 +50,17 @@ struct RenderStats {
 // grey ambient.
 //
 // Renderers outside a camera's view are not drawn; the others are sorted by mesh and material and
-// each mesh is drawn once, instanced, for all its copies. Billboards (render::BillboardList) come
-// after the opaque world.
+// each mesh is drawn once, instanced, for all its copies. Terrain chunks far from the camera are
+// drawn coarse. Billboards (render::BillboardList) come after the opaque world.
 class SceneRenderer {
 public:
     static constexpr int maxDirectionalLights = 4;
     static constexpr int maxPointLights = 8;
     static constexpr int shadowMapSize = 2048;
+    // Terrain chunks whose nearest point is farther than this from the camera draw with every
+    // coarseTerrainStep-th grid point only.
+    static constexpr float coarseTerrainDistance = 220;
+    static constexpr int coarseTerrainStep = 4;
 
     SceneRenderer() = default;
     ~SceneRenderer();

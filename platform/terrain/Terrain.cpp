@@ -299,6 +299,29 @@ mesh::MeshData Terrain::chunkMesh(int chunkX, int chunkZ, int step) {
             // Split along (i, j)–(i+1, j+1), counter-clockwise seen from above.
             out.indices.insert(out.indices.end(), {a, e, b, a, d, e});
         }
+    if (step > 1) {
+        // A skirt hanging from the edges, both sides facing out: where a finer neighbour's edge
+        // dips below this coarser one, the gap shows the skirt and not the sky.
+        const float drop = static_cast<float>(step) * std::max(dx_, dz_);
+        const auto height = static_cast<std::uint32_t>(rows.size());
+        auto edge = [&](std::uint32_t from, std::uint32_t stride, std::uint32_t count) {
+            for (std::uint32_t k = 0; k + 1 < count; ++k) {
+                const std::uint32_t a = from + k * stride, b = a + stride;
+                const auto base = static_cast<std::uint32_t>(out.positions.size());
+                for (std::uint32_t v : {a, b}) {
+                    out.positions.push_back(out.positions[v] - engine::Vector3(0, drop, 0));
+                    out.normals.push_back(out.normals[v]);
+                    out.colors.push_back(out.colors[v]);
+                }
+                out.indices.insert(out.indices.end(),
+                                   {a, b, base + 1, a, base + 1, base, a, base + 1, b, a, base, base + 1});
+            }
+        };
+        edge(0, 1, width);                    // south
+        edge((height - 1) * width, 1, width); // north
+        edge(0, width, height);               // west
+        edge(width - 1, width, height);       // east
+    }
     out.updateBounds();
     return out;
 }

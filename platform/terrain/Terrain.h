@@ -64,7 +64,8 @@ public:
     int chunksPerSide();
     // One drawing chunk around the object's position (add it for world space): shared vertices with
     // smooth normals and ground colours;
-    // `step` skips grid points for a coarser level of detail (1: every point).
+    // `step` skips grid points for a coarser level of detail (1: every point); a coarser chunk also
+    // hangs a skirt from its edges, so no crack opens against a finer neighbour.
     mesh::MeshData chunkMesh(int chunkX, int chunkZ, int step = 1);
     // World-space bounds of a chunk.
     void chunkBounds(int chunkX, int chunkZ, engine::Vector3& min, engine::Vector3& max);

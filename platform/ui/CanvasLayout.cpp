@@ -2,12 +2,16 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementRect.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace ui {
 
@@ -108,22 +112,55 @@ bool hasCanvasAbove(const engine::GameObject& object) {
     return false;
 }
 
+// Where an object comes in its scenes' hierarchy walk: the scene's place among the loaded scenes,
+// then the root's place among the roots and each child's among its siblings, down to the object.
+// Such positions compare as the walk orders the objects (an ancestor before its descendants).
+std::vector<std::size_t> hierarchyPosition(const engine::GameObject& object, std::size_t sceneIndex) {
+    std::vector<std::size_t> position;
+    const engine::Transform* t = &object.transform();
+    for (; t->parent(); t = t->parent()) {
+        const auto& siblings = t->parent()->children();
+        position.push_back(
+            static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+    }
+    const auto& roots = object.scene().rootObjects();
+    position.push_back(
+        static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &t->gameObject()) - roots.begin()));
+    position.push_back(sceneIndex);
+    std::reverse(position.begin(), position.end());
+    return position;
+}
+
 } // namespace
 
 std::vector<CanvasElement> CanvasLayout::build(engine::Engine& engine, engine::Vector2 windowSize) {
-    std::vector<const Canvas*> canvases;
-    for (engine::Scene* scene : engine.loadedScenes())
-        for (engine::GameObject* object : scene->allObjects()) {
-            if (!object->activeInHierarchy() || object->isDestroying()) continue;
-            const Canvas* canvas = object->getComponent<Canvas>();
-            if (canvas && canvas->isActiveAndEnabled() && !hasCanvasAbove(*object))
-                canvases.push_back(canvas);
-        }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
+    // The canvases come from the engine's index of components, not from a walk over every object of
+    // the scenes; they are then put in the order such a walk gives (scene by scene, parents before
+    // children, in hierarchy order), which decides between canvases of the same order.
+    const std::vector<engine::Scene*> scenes = engine.loadedScenes();
+    struct Found {
+        const Canvas* canvas;
+        std::vector<std::size_t> position;
+    };
+    std::vector<Found> found;
+    for (const Canvas* canvas : engine.findObjectsOfType<Canvas>()) {
+        const engine::GameObject& object = canvas->gameObject();
+        if (!canvas->isActiveAndEnabled() || object.getComponent<Canvas>() != canvas ||
+            hasCanvasAbove(object))
+            continue;
+        const auto scene = std::find(scenes.begin(), scenes.end(), &object.scene());
+        if (scene == scenes.end()) continue;
+        found.push_back(
+            {canvas, hierarchyPosition(object, static_cast<std::size_t>(scene - scenes.begin()))});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.canvas->order != b.canvas->order) return a.canvas->order < b.canvas->order;
+        return a.position < b.position;
+    });
 
     std::vector<CanvasElement> out;
-    for (const Canvas* canvas : canvases) {
+    for (const Found& each : found) {
+        const Canvas* canvas = each.canvas;
         Walk walk{*canvas, canvas->scaleFor(windowSize), out};
         walk.add(canvas->gameObject(), nullptr, canvas->rectFor(windowSize), 0, nullptr, nullptr);
     }

@@ -21,6 +21,7 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/Text.h"
@@ -239,6 +240,60 @@ TEST_F(GamePlaySceneContent, ATimedLevelPassedStaysPassedWhenItsTimeWouldHaveRun
         << "the clock stopped at the pass";
     EXPECT_EQ(world.preferences().getInt("UnlockLevelsCount"), 3);
     EXPECT_EQ(world.preferences().getInt("RateUsCounter"), 1);
+}
+
+TEST_F(GamePlaySceneContent, EachLevelsTalkLeadsIntoItsCutsceneAndBackToPlay) {
+    struct Case {
+        int level;
+        const char* levelPath;
+        const char* talk;
+        const char* cutscene;
+        int lines;
+        float cutsceneSeconds;
+        const char* shownOnlyDuringTheCutscene;
+    };
+    for (const Case& c : {Case{2, "Levels/Level_03", "BankRobberyTalk", "BankStreetFlyover", 6, 22, nullptr},
+                          Case{5, "Levels/Level_06", "StrangerWarningTalk", "RidgeCutScene", 4, 14,
+                               "Levels/Level_06/RidgeCutScene/Riders"}}) {
+        SCOPED_TRACE(c.talk);
+        world.preferences().setInt("TutorialLevelPlayed", 1);
+        load(c.level, 0);
+        tap();
+        engine::GameObject& player = find("Players/Cowboy");
+        engine::GameObject& trigger = find(std::string(c.levelPath) + "/DialogueTrigger");
+        player.transform().setPosition(trigger.transform().position() - engine::Vector3(0, 1, 0));
+        world.runFor(2.2f, 0.05f);
+        engine::GameObject& talk = find(std::string(c.levelPath) + "/" + c.talk);
+        ASSERT_TRUE(talk.activeSelf());
+        ASSERT_TRUE(find("Canvas/DialoguePanel").activeSelf());
+        ui::Button* next = find("Canvas/DialoguePanel/Buttons/Next").getComponent<ui::Button>();
+        ASSERT_NE(next, nullptr);
+        for (int line = 1; line < c.lines; ++line) {
+            next->press();
+            world.step(0.02f);
+            ASSERT_TRUE(talk.activeSelf()) << "line " << line;
+        }
+        // Past the last line the talk ends and its completion starts the level's cutscene.
+        next->press();
+        world.step(0.02f);
+        EXPECT_FALSE(talk.activeSelf());
+        EXPECT_FALSE(find("Canvas/DialoguePanel").activeSelf());
+        EXPECT_TRUE(find(std::string(c.levelPath) + "/" + c.cutscene).activeSelf());
+        EXPECT_TRUE(find("Canvas/CutScenePanel").activeSelf());
+        EXPECT_FALSE(find("Canvas/GamePlayUIPanel").activeSelf());
+        world.runFor(1, 0.05f);
+        EXPECT_FALSE(find("Canvas/CutScenePanel/Caption").getComponent<ui::Text>()->text.empty());
+        if (c.shownOnlyDuringTheCutscene) {
+            EXPECT_TRUE(find(c.shownOnlyDuringTheCutscene).activeSelf());
+        }
+        world.runFor(c.cutsceneSeconds, 0.05f);
+        EXPECT_FALSE(find("Canvas/CutScenePanel").activeSelf());
+        EXPECT_TRUE(find("Canvas/GamePlayUIPanel").activeSelf());
+        if (c.shownOnlyDuringTheCutscene) {
+            EXPECT_FALSE(find(c.shownOnlyDuringTheCutscene).activeSelf());
+        }
+        EXPECT_EQ(world.log().count("has no"), 0);
+    }
 }
 
 } // namespace

@@ -50,6 +50,34 @@ TEST_F(Layout, ElementsDrawInOrderThenHierarchyAndSkipInactiveObjects) {
     }
 }
 
+TEST_F(Layout, CanvasesDrawByOrderThenHierarchyPositionNotByWhenTheyWereAdded) {
+    // Objects in hierarchy order: the fixture's "Canvas", Later, Earlier, Top, Off, and two under
+    // Group; their canvases are added in another order.
+    engine::GameObject& later = world.create("Later");
+    engine::GameObject& earlier = world.create("Earlier");
+    engine::GameObject& top = world.create("Top");
+    engine::GameObject& off = world.create("Off");
+    engine::GameObject& group = world.create("Group");
+    engine::GameObject& first = world.create("GroupFirst", &group);
+    engine::GameObject& second = world.create("GroupSecond", &group);
+    second.addComponent<ui::Canvas>();
+    first.addComponent<ui::Canvas>();
+    top.addComponent<ui::Canvas>().order = 1;
+    earlier.addComponent<ui::Canvas>();
+    later.addComponent<ui::Canvas>();
+    off.addComponent<ui::Canvas>().setEnabled(false);
+    // A canvas inside a canvas is laid out with its parent, not again by itself.
+    engine::GameObject& nested = element("Nested", 0, 0, 10, 10, &later);
+    nested.addComponent<ui::Canvas>();
+    world.step();
+
+    std::vector<std::string> names;
+    for (const ui::CanvasElement& e : system->layout())
+        if (e.depth == 0 || e.object == &nested) names.push_back(e.object->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "Later", "Nested", "Earlier", "GroupFirst",
+                                               "GroupSecond", "Top"}));
+}
+
 TEST(TextAlignment, FactorsPlaceTextInsideItsRectangle) {
     EXPECT_EQ(ui::Text::alignmentFactors(ui::TextAlignment::UpperLeft), engine::Vector2(0, 0));
     EXPECT_EQ(ui::Text::alignmentFactors(ui::TextAlignment::MiddleCenter), engine::Vector2(0.5f, 0.5f));
