@@ -53,6 +53,29 @@ TEST_F(ScriptedActors, ARobberRunsAfterOneSecondAndOnlyTheMeetingPointTakesHisPl
     EXPECT_FALSE(robber.activeSelf());
 }
 
+TEST_F(ScriptedActors, ARobberRunningOverTheMeshIntoTheMeetingPointHandsOverToHisFighter) {
+    auto& robber = at("Robber", {-12, 0, -8});
+    auto& capsule = robber.addComponent<physics::CapsuleCollider>();
+    capsule.center = {0, 0.9f, 0};
+    robber.addComponent<physics::Rigidbody>().isKinematic = true;
+    animator(robber);
+    walker(robber).speed = 6;
+    auto& handler = robber.addComponent<BankEnemyHandler>();
+    auto& meeting = at("MeetingPoint", {10, 0, 6});
+    meeting.setTag("RobberDestination");
+    auto& trigger = meeting.addComponent<physics::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {6, 3, 4};
+    trigger.center = {0, 1.5f, 0};
+    handler.destinationPoint = &meeting.transform();
+    auto& fighter = at("Fighter", {10, 0, 6});
+    fighter.setActive(false);
+    handler.enemyToActive = &fighter;
+    world.runFor(12, 1 / 30.0f);
+    EXPECT_TRUE(fighter.activeSelf());
+    EXPECT_FALSE(robber.activeSelf());
+}
+
 TEST_F(ScriptedActors, ATownspersonSetsExactlyTheBoolOfTheirPose) {
     const std::vector<std::pair<civillian::CivillianType, const char*>> poses = {
         {civillian::CivillianType::sweep, "sweep"},
