@@ -112,9 +112,9 @@ TEST_F(Riders, MountingAndDismountingPutTheRiderOnAndOffWithTheCameraState) {
 
 namespace {
 
-// An empty revolver reloads when the shot button is pressed again: the clip refills from the
-// reserve after the reload time.
-TEST_F(Riders, AnEmptyGunReloadsOnTheNextShotPress) {
+// The shot that empties the revolver starts the reload, and a press on the empty gun does not
+// restart it: the clip refills from the reserve after the reload time.
+TEST_F(Riders, AnEmptiedGunReloadsByItself) {
     auto& player = at("Cowboy", {0, 0, 0});
     player.setActive(false);
     player.addComponent<vThirdPersonHorseController>();
@@ -137,10 +137,11 @@ TEST_F(Riders, AnEmptyGunReloadsOnTheNextShotPress) {
     };
     press();
     EXPECT_EQ(gun.ammo, 0);
+    EXPECT_TRUE(gun.isReloading());
     world.runFor(0.5f);
     press();
     EXPECT_TRUE(gun.isReloading());
-    world.runFor(1.1f);
+    world.runFor(0.5f);
     EXPECT_EQ(gun.ammo, 6);
     EXPECT_EQ(gun.reserveAmmo, 6);
 }

@@ -60,6 +60,8 @@ bool ShooterManager::Shoot(const engine::Vector3& aimPoint, physics::RaycastHit*
         applyDamage(hit.gameObject, damage);
     }
     ++shots_;
+    // The last round fired: the reload starts by itself.
+    if (gun->ammo <= 0) gun->Reload();
     if (hitOut) *hitOut = struck ? hit : physics::RaycastHit{};
     const auto listeners = listeners_;
     for (const auto& [id, fn] : listeners)

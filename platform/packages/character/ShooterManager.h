@@ -35,7 +35,8 @@ public:
     int upperBodyID() const;
 
     // Fires one shot toward `aimPoint`; false when no shot could leave (no firearm, empty clip,
-    // too soon, reloading). `hit` receives what the shot struck (empty for a miss).
+    // too soon, reloading). `hit` receives what the shot struck (empty for a miss). The shot that
+    // empties the clip starts the reload.
     bool Shoot(const engine::Vector3& aimPoint, physics::RaycastHit* hit = nullptr);
     bool Reload();
     // "6 / 36", or empty without a firearm.
