@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the templates that put the level actors into their levels (content/templates/LevelNN*.json):
 the bank robbery with its robbers, gang and townsfolk (Level_03), the ranch under attack (Level_04),
-the train on its track with the finish line (Level_07) and the gorillas of the canyon (Level_09).
+the train on its track with the finish line (Level_07), the gorillas of the canyon (Level_09) and the
+gangs on foot of the southern approach (Level_08) and the last ride (Level_10).
 Each level object of the gameplay scene holds one instance of its template.
 
 Run from the repository root: tools/models/make_level_actors.py
@@ -180,8 +181,29 @@ def canyon():
         obj("Gorillas", children=gorillas), obj("Outlaws", children=outlaws)]))
 
 
+# ---- Level_08, Level_10: gangs on foot -------------------------------------------------
+def gang(template_name, root_name, level, spots, lanterns=()):
+    men = [inst("Outlaw", "Gunman%d" % (i + 1), pos, yaw, fighter_overrides(level))
+           for i, (pos, yaw) in enumerate(spots)]
+    extras = [lantern("Lantern%d" % (i + 1), pos, yaw) for i, (pos, yaw) in enumerate(lanterns)]
+    template(template_name, obj(root_name, children=[tally(level), obj("Gang", children=men)] + extras))
+
+
+def gangs():
+    # The raiders coming up the southern approach into town.
+    gang("Level08Raiders", "Raiders", "Level_08",
+         [((-8, 0, 24), 180), ((-3, 0, 27), 180), ((3, 0, 25), 180), ((8, 0, 28), 180),
+          ((-6, 0, 36), 180), ((0, 0, 38), 180), ((6, 0, 35), 180), ((0, 0, 46), 180)],
+         lanterns=[((-6, 0, 12), 90), ((6, 0, 12), -90)])
+    # The last stand across the tracks: the gang in three rows.
+    gang("Level10Gang", "Gang", "Level_10",
+         [((x, 0, z), 180) for z, xs in ((22, (-12, -4, 4, 12)), (32, (-16, -6, 6, 16)), (44, (-10, -2, 2, 10)))
+          for x in xs])
+
+
 if __name__ == "__main__":
     robbery()
     ranch()
     train()
     canyon()
+    gangs()
