@@ -218,6 +218,7 @@ void DeviceInput::feed(engine::Input& input, double) {
     input.setButton("Melee", held(keys_, "F") || padButton(SDL_CONTROLLER_BUTTON_Y));
     input.setButton("ThrowGrenade", held(keys_, "G") || padButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
     input.setButton("Sprint", held(keys_, "LeftShift") || padButton(SDL_CONTROLLER_BUTTON_LEFTSTICK));
+    input.setButton("Mount", held(keys_, "E") || padButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
     input.setButton("Submit", held(keys_, "Return") || padButton(SDL_CONTROLLER_BUTTON_A));
     input.setButton("Cancel", held(keys_, "Escape") || padStart || padButton(SDL_CONTROLLER_BUTTON_BACK));
 

@@ -32,7 +32,7 @@ def player(name, model, position, on_dead):
             {"type": "ShooterManager", "weapon": path + "/" + GUN},
             {"type": "LockOn", "range": 45, "frontAngle": 70},
             {"type": "HeadTrack", "head": path + "/" + TORSO + "/Head"},
-            {"type": "Rider", "mountReach": 3.2,
+            {"type": "Rider", "mountInput": "Mount", "mountReach": 3.2,
              "onFindMount": [listener("Canvas/GamePlayUIPanel/Hud/MountPrompt", "UIMountScript", "ShowMountText")]},
             {"type": "RiderLink", "isPlayer": True, "mountCameraState": "ride", "defaultCameraState": "Default"},
             {"type": "RiderCombat", "upperBody": path + "/" + TORSO,
