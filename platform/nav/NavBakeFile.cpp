@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,6 +25,37 @@ std::uint64_t checksum(const char* data, std::size_t size) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+// Detour lays a tile out after its header as verts, polys, links, detail meshes, detail verts,
+// detail triangles, bounding-volume nodes and off-mesh connections, and trusts the header's counts:
+// they must fit in the tile's bytes, and every polygon's corners must be vertices of the tile.
+bool fitsItsHeader(const dtMeshHeader& h, const std::vector<unsigned char>& data) {
+    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (int count : counts)
+        if (count < 0 || count > (1 << 24)) return false;
+    auto bytes = [](std::size_t each, int count) {
+        return (each * static_cast<std::size_t>(count) + 3) & ~std::size_t{3};
+    };
+    const std::size_t headerBytes = bytes(sizeof(dtMeshHeader), 1);
+    const std::size_t vertBytes = bytes(sizeof(float) * 3, h.vertCount);
+    const std::size_t need =
+        headerBytes + vertBytes + bytes(sizeof(dtPoly), h.polyCount) + bytes(sizeof(dtLink), h.maxLinkCount) +
+        bytes(sizeof(dtPolyDetail), h.detailMeshCount) + bytes(sizeof(float) * 3, h.detailVertCount) +
+        bytes(4, h.detailTriCount) + bytes(sizeof(dtBVNode), h.bvNodeCount) +
+        bytes(sizeof(dtOffMeshConnection), h.offMeshConCount);
+    if (need > data.size() || h.offMeshBase < 0 || h.offMeshBase > h.polyCount) return false;
+    for (int i = 0; i < h.polyCount; ++i) {
+        dtPoly poly;
+        std::memcpy(&poly,
+                    data.data() + headerBytes + vertBytes + sizeof(dtPoly) * static_cast<std::size_t>(i),
+                    sizeof poly);
+        if (poly.vertCount > DT_VERTS_PER_POLYGON) return false;
+        for (int k = 0; k < poly.vertCount; ++k)
+            if (poly.verts[k] >= h.vertCount) return false;
+    }
+    return true;
 }
 
 template <class T> void put(std::string& out, const T& value) {
@@ -184,6 +216,7 @@ std::shared_ptr<NavMeshTiles> NavBakeFile::parse(const std::string& bytes, const
         if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.x != x ||
             header.y != z)
             return fail("a tile's header does not match its place");
+        if (!fitsItsHeader(header, tile.data)) return fail("a tile's header claims more than the tile holds");
     }
     if (!r.atEnd()) return fail("unexpected bytes after the last tile");
     return tiles;

@@ -11,11 +11,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace ui {
 
 namespace {
+
+// The object's first component of exactly this class, as getComponent finds it: the class is final,
+// so comparing the dynamic type is enough and spares the cast its walk through the class tree.
+template <class T> T* firstOf(const engine::GameObject& object) {
+    static_assert(std::is_final_v<T>);
+    for (const auto& component : object.components())
+        if (component && typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+    return nullptr;
+}
 
 Rect intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -41,7 +52,7 @@ struct Walk {
         for (engine::Transform* child : object.transform().children()) {
             engine::GameObject& childObject = child->gameObject();
             if (!childObject.activeSelf() || childObject.isDestroying()) continue;
-            const ElementRect* element = childObject.getComponent<ElementRect>();
+            const ElementRect* element = firstOf<ElementRect>(childObject);
             ordered = ordered || (element && element->order != 0);
             children.push_back({&childObject, element});
         }
@@ -69,9 +80,9 @@ struct Walk {
         out.push_back(e);
 
         const std::vector<Child> children = activeChildren(object);
-        const LayoutGroup* group = object.getComponent<LayoutGroup>();
+        const LayoutGroup* group = firstOf<LayoutGroup>(object);
         if (group && !group->enabled()) group = nullptr;
-        ScrollView* view = object.getComponent<ScrollView>();
+        ScrollView* view = firstOf<ScrollView>(object);
         if (view && !view->enabled()) view = nullptr;
         Rect innerClip = view ? (clip ? intersect(*clip, rect) : rect) : Rect{};
         const Rect* childClip = view ? &innerClip : clip;
@@ -94,7 +105,7 @@ struct Walk {
 
     Rect scrolledContent(ScrollView& view, engine::GameObject& content, const Rect& viewport) {
         float height = viewport.height;
-        if (const LayoutGroup* group = content.getComponent<LayoutGroup>(); group && group->enabled())
+        if (const LayoutGroup* group = firstOf<LayoutGroup>(content); group && group->enabled())
             height = group->contentHeight(static_cast<int>(activeChildren(content).size()));
         const float overflow = std::max(height - viewport.height, 0.0f);
         float value = 0;

@@ -15,6 +15,7 @@
 #include "platform/engine/testing/World.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/packages/character/Damage.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/horse/HorseAIFollower.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -315,6 +316,27 @@ TEST_F(GamePlaySceneContent, LevelOnesOutlawsWaitForTheMarchThenRideAtThePlayer)
     world.steps(5, 0.02f);
     EXPECT_TRUE(follower->enabled());
     EXPECT_EQ(follower->GetTarget(), &player.transform());
+}
+
+} // namespace
+
+namespace {
+
+// The player shot down is the level's failure: the fail panel comes up 3 s later, and the
+// outlaws turn for their retreat 8 s after the death.
+TEST_F(GamePlaySceneContent, ThePlayersDeathFailsTheLevelAndSendsTheOutlawsAway) {
+    load(0, 0);
+    tap();
+    engine::GameObject& player = find("Players/Cowboy");
+    auto* follower = find("Levels/Level_01/Outlaw1/Horse").getComponent<horse::HorseAIFollower>();
+    ASSERT_NE(follower, nullptr);
+    character::Damage shot;
+    shot.damageValue = 20;
+    ASSERT_TRUE(character::applyDamage(&player, shot));
+    world.runFor(3.2f, 0.05f);
+    EXPECT_TRUE(find("Canvas/LevelFailPanel").activeSelf());
+    world.runFor(5.0f, 0.05f);
+    EXPECT_EQ(follower->GetTarget(), &find("Levels/Level_01/OutlawRetreat").transform());
 }
 
 } // namespace

@@ -110,6 +110,17 @@ TEST_F(NavBake, AMissingOrDamagedBakeIsBuiltFromTheGeometryWithAWarning) {
              std::memcpy(b.data() + b.size() - 8, &sum, 8);
          },
          "format version 99"},
+        {"a tile claiming more polygons than it holds, its checksum made to match",
+         [](std::string& b) {
+             // The first tile's header: Detour's magic, then version, x, y, layer, user id, polyCount.
+             const std::size_t tile = b.find("VAND");
+             ASSERT_NE(tile, std::string::npos);
+             const std::int32_t polygons = 1 << 20;
+             std::memcpy(b.data() + tile + 24, &polygons, sizeof polygons);
+             const std::uint64_t sum = fnv(b, b.size() - 8);
+             std::memcpy(b.data() + b.size() - 8, &sum, 8);
+         },
+         "a tile's header claims more than the tile holds"},
     };
     bake(10);
     const std::string good = readBytes(folder / "Yard.nav");
