@@ -2,7 +2,7 @@
 """Writes the templates that put the level actors into their levels (content/templates/LevelNN*.json):
 the bank robbery with its robbers, gang and townsfolk (Level_03), the ranch under attack (Level_04),
 the train on its track with the finish line (Level_07), the gorillas of the canyon (Level_09) and the
-gangs on foot of the southern approach (Level_08) and the last ride (Level_10).
+gangs on foot of main street (Level_06), the southern approach (Level_08) and the last ride (Level_10).
 Each level object of the gameplay scene holds one instance of its template.
 
 Run from the repository root: tools/models/make_level_actors.py
@@ -181,15 +181,23 @@ def canyon():
         obj("Gorillas", children=gorillas), obj("Outlaws", children=outlaws)]))
 
 
-# ---- Level_08, Level_10: gangs on foot -------------------------------------------------
-def gang(template_name, root_name, level, spots, lanterns=()):
+# ---- Level_06, Level_08, Level_10: gangs on foot -------------------------------------------------
+def gang(template_name, root_name, level, spots, lanterns=(), waiting=False):
+    """`waiting`: the gang stays hidden until something in the level sets it active."""
     men = [inst("Outlaw", "Gunman%d" % (i + 1), pos, yaw, fighter_overrides(level))
            for i, (pos, yaw) in enumerate(spots)]
     extras = [lantern("Lantern%d" % (i + 1), pos, yaw) for i, (pos, yaw) in enumerate(lanterns)]
-    template(template_name, obj(root_name, children=[tally(level), obj("Gang", children=men)] + extras))
+    template(template_name, obj(root_name, children=[tally(level), obj("Gang", children=men,
+                                                                       active=False if waiting else None)] + extras))
 
 
 def gangs():
+    # Main street at dusk: the gunmen come out along both sides once the stranger's warning and the
+    # ridge cutscene are over (the cutscene's end wakes them, see the level in the gameplay scene).
+    gang("Level06Street", "Street", "Level_06",
+         [((-5, 0, 26), 160), ((5.5, 0, 30), 200), ((-6, 0, 38), 170), ((4, 0, 44), 190),
+          ((-4.5, 0, 52), 180), ((6, 0, 58), 185), ((-6, 0, 66), 175), ((2, 0, 72), 180)],
+         lanterns=[((-7, 0, 20), 90), ((7, 0, 34), -90), ((-7, 0, 48), 90)], waiting=True)
     # The raiders coming up the southern approach into town.
     gang("Level08Raiders", "Raiders", "Level_08",
          [((-8, 0, 24), 180), ((-3, 0, 27), 180), ((3, 0, 25), 180), ((8, 0, 28), 180),
