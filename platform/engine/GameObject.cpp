@@ -5,6 +5,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
@@ -15,10 +19,44 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     components_.push_back(std::move(transform));
 }
 
+namespace {
+
+constexpr const char* untagged = "Untagged";
+
+// Every tagged object by its tag, so that a tag look-up costs what it finds rather than the
+// scene's size. Main thread only, as all object work is.
+std::unordered_map<std::string, std::vector<GameObject*>>& taggedObjects() {
+    // Never destroyed: objects of static scenes may go after it would.
+    static auto* table = new std::unordered_map<std::string, std::vector<GameObject*>>();
+    return *table;
+}
+
+} // namespace
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    auto& table = taggedObjects();
+    if (tag_ != untagged) {
+        auto it = table.find(tag_);
+        auto& list = it->second;
+        list[tagSlot_] = list.back();
+        list[tagSlot_]->tagSlot_ = tagSlot_;
+        list.pop_back();
+        if (list.empty()) table.erase(it);
+    }
+    tag_ = std::move(tag);
+    if (tag_ != untagged) {
+        auto& list = table[tag_];
+        tagSlot_ = list.size();
+        list.push_back(this);
+    }
+}
+
 GameObject::~GameObject() {
     // Components go in reverse order of adding; the transform last.
     while (!components_.empty())
         components_.pop_back();
+    setTag(untagged);
 }
 
 GameObject& GameObject::create(std::string name) {
@@ -164,13 +202,56 @@ GameObject* GameObject::find(std::string_view name) {
     return found.empty() ? nullptr : found.front();
 }
 
+namespace {
+
+// Where an object stands in the order a walk of the loaded scenes meets it: its scene's place
+// among them, then its place among the roots and among its siblings down to it.
+std::vector<std::size_t> walkOrderOf(const GameObject& g, const std::vector<Scene*>& scenes) {
+    std::vector<std::size_t> key;
+    for (const Transform* t = &g.transform(); t; t = t->parent())
+        key.push_back(t->siblingIndex());
+    key.push_back(
+        static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), &g.scene()) - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+// The active tagged objects of the loaded scenes, in the order a walk of those scenes meets them.
+std::vector<GameObject*> activeWithTag(std::string_view tag,
+                                       const std::unordered_map<std::string, std::vector<GameObject*>>& table,
+                                       bool firstOnly) {
+    std::vector<GameObject*> out;
+    auto it = table.find(std::string(tag));
+    if (it == table.end()) return out;
+    const std::vector<Scene*> scenes = Engine::current().loadedScenes();
+    std::vector<std::pair<std::vector<std::size_t>, GameObject*>> found;
+    for (GameObject* g : it->second)
+        if (g->activeInHierarchy() && std::find(scenes.begin(), scenes.end(), &g->scene()) != scenes.end())
+            found.emplace_back(walkOrderOf(*g, scenes), g);
+    if (firstOnly && !found.empty()) {
+        out.push_back(std::min_element(found.begin(), found.end())->second);
+        return out;
+    }
+    std::sort(found.begin(), found.end());
+    for (auto& f : found)
+        out.push_back(f.second);
+    return out;
+}
+
+} // namespace
+
 GameObject* GameObject::findWithTag(std::string_view tag) {
-    auto found = findAll([&](GameObject& g) { return g.tag() == tag; }, true);
+    if (tag == untagged) {
+        auto found = findAll([&](GameObject& g) { return g.tag() == tag; }, true);
+        return found.empty() ? nullptr : found.front();
+    }
+    auto found = activeWithTag(tag, taggedObjects(), true);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
-    return findAll([&](GameObject& g) { return g.tag() == tag; }, false);
+    if (tag == untagged) return findAll([&](GameObject& g) { return g.tag() == tag; }, false);
+    return activeWithTag(tag, taggedObjects(), false);
 }
 
 void destroy(Object* object, float seconds) {

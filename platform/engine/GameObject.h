@@ -27,7 +27,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -91,6 +91,8 @@ private:
     // (npos when it has a parent).
     std::size_t sceneSlot_ = 0;
     std::size_t rootSlot_ = static_cast<std::size_t>(-1);
+    // Where the tag look-ups keep this object among those of its tag (untagged objects are not kept).
+    std::size_t tagSlot_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -50,4 +50,30 @@ TEST(FindObjects, InactiveDestroyedAndTemplateObjectsAreNotFound) {
     EXPECT_EQ(found.data(), room);
 }
 
+TEST(FindObjects, TagLookUpsFollowRetaggingAndComeInHierarchyOrder) {
+    engine::testing::World world;
+    auto& late = world.create("late");
+    auto& parent = world.create("parent");
+    auto& child = world.create("child");
+    child.transform().setParent(&parent.transform());
+    auto& hidden = world.create("hidden");
+    // Tagged in another order than the hierarchy's.
+    child.setTag("Enemy");
+    hidden.setTag("Enemy");
+    late.setTag("Enemy");
+    parent.setTag("Enemy");
+    hidden.setActive(false);
+    EXPECT_EQ(GameObject::findGameObjectsWithTag("Enemy"),
+              (std::vector<GameObject*>{&late, &parent, &child}));
+    EXPECT_EQ(GameObject::findWithTag("Enemy"), &late);
+
+    late.setTag("Friend");
+    EXPECT_EQ(GameObject::findWithTag("Friend"), &late);
+    EXPECT_EQ(GameObject::findWithTag("Enemy"), &parent);
+    world.engine().destroyNow(parent);
+    EXPECT_TRUE(GameObject::findGameObjectsWithTag("Enemy").empty()) << "the child went with its parent";
+    hidden.setActive(true);
+    EXPECT_EQ(GameObject::findGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{&hidden}));
+}
+
 } // namespace
