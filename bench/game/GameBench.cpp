@@ -4,18 +4,14 @@
 // engine::FrameProfile), taken over extra frames after the timed ones so that the headline figure
 // is read with the profiler off.
 
-#include "app/RegisterAll.h"
 #include "app/StartUp.h"
+#include "bench/GameRun.h"
 #include "framework/PrefsHandler.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -25,30 +21,6 @@ constexpr int warmUpFrames = 120;
 // Frames profiled after timing, for the split.
 constexpr int profiledFrames = 300;
 
-// The game's log lines would drown the table; errors are counted and shown with each figure.
-long long loggedErrors = 0;
-
-// An engine with every system of the game and preferences in a folder of its own.
-struct GameRun {
-    std::filesystem::path prefs;
-    std::unique_ptr<engine::Engine> engine;
-
-    GameRun() {
-        prefs = std::filesystem::temp_directory_path() / ("sundown-bench-game-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(prefs);
-        app::RunOptions options;
-        options.headless = true;
-        options.preferencesDir = prefs;
-        engine = std::make_unique<engine::Engine>(app::settingsFor(options, false));
-        app::installSystems(*engine, true);
-    }
-    ~GameRun() {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(prefs, ignored);
-    }
-};
-
 void reportSplit(benchmark::State& state, engine::Engine& engine) {
     engine.profile().clear();
     engine.setProfiling(true);
@@ -56,13 +28,13 @@ void reportSplit(benchmark::State& state, engine::Engine& engine) {
         engine.step(frameDelta);
     engine.setProfiling(false);
     const double frames = static_cast<double>(engine.profile().frames());
-    state.counters["errors"] = static_cast<double>(loggedErrors);
+    state.counters["errors"] = static_cast<double>(bench::loggedErrors);
     for (const auto& share : engine.profile().shares())
         state.counters[share.group + "_us"] = share.seconds * 1e6 / frames;
 }
 
 void runFrames(benchmark::State& state, engine::Engine& engine) {
-    loggedErrors = 0;
+    bench::loggedErrors = 0;
     for (int i = 0; i < warmUpFrames; ++i)
         engine.step(frameDelta);
     for (auto _ : state)
@@ -71,7 +43,7 @@ void runFrames(benchmark::State& state, engine::Engine& engine) {
 }
 
 void BM_EmptySceneFrame(benchmark::State& state) {
-    GameRun run;
+    bench::GameRun run("game");
     run.engine->createScene("Empty");
     runFrames(state, *run.engine);
 }
@@ -79,7 +51,7 @@ BENCHMARK(BM_EmptySceneFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    GameRun run;
+    bench::GameRun run("game");
     app::RunOptions options;
     options.scene = "GamePlayScene";
     std::string scene;
@@ -97,11 +69,11 @@ BENCHMARK(BM_LevelFrame)->DenseRange(0, 9)->Iterations(600)->Unit(benchmark::kMi
 // The first load of the gameplay scene in a process: its first frame, with the share of each
 // subsystem (navigation reads its baked tiles; physics builds the terrain's collision tree).
 void BM_GameplaySceneFirstFrame(benchmark::State& state) {
-    loggedErrors = 0;
+    bench::loggedErrors = 0;
     std::vector<engine::FrameProfile::Share> sum;
     for (auto _ : state) {
         state.PauseTiming();
-        GameRun run;
+        bench::GameRun run("game");
         app::RunOptions options;
         options.scene = "GamePlayScene";
         std::string scene;
@@ -122,7 +94,7 @@ void BM_GameplaySceneFirstFrame(benchmark::State& state) {
                 sum[i].seconds += shares[i].seconds;
         state.ResumeTiming();
     }
-    state.counters["errors"] = static_cast<double>(loggedErrors);
+    state.counters["errors"] = static_cast<double>(bench::loggedErrors);
     for (const auto& share : sum)
         state.counters[share.group + "_ms"] = share.seconds * 1e3 / static_cast<double>(state.iterations());
 }
@@ -131,11 +103,7 @@ BENCHMARK(BM_GameplaySceneFirstFrame)->Iterations(5)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    app::registerAllTypes();
-    engine::Log::addSink([](const engine::LogEntry& e) {
-        if (e.level == engine::LogLevel::Error) ++loggedErrors;
-    });
-    engine::Log::setQuiet(true);
+    bench::setUpGame();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

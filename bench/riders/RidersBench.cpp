@@ -3,13 +3,12 @@
 // the navigation mesh, against the same frame with the same outlaws standing still, in one run.
 
 #include "actors/HorseEnemyController.h"
-#include "app/RegisterAll.h"
 #include "app/StartUp.h"
+#include "bench/GameRun.h"
 #include "framework/GameConstants.h"
 #include "framework/PrefsHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/packages/horse/HorseAIFollower.h"
@@ -17,10 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -29,32 +25,9 @@ constexpr int outlaws = 30;
 // The level's opening, then the outlaws' first seconds: sensing the player, their first shots.
 constexpr int warmUpFrames = 420;
 
-long long loggedErrors = 0;
-
-struct GameRun {
-    std::filesystem::path prefs;
-    std::unique_ptr<engine::Engine> engine;
-
-    GameRun() {
-        prefs =
-            std::filesystem::temp_directory_path() / ("sundown-bench-riders-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(prefs);
-        app::RunOptions options;
-        options.headless = true;
-        options.preferencesDir = prefs;
-        engine = std::make_unique<engine::Engine>(app::settingsFor(options, false));
-        app::installSystems(*engine, true);
-    }
-    ~GameRun() {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(prefs, ignored);
-    }
-};
-
 // Loads level 0, puts thirty outlaws on a ring 18–30 m around the player and, when `chase` is set,
 // sends them riding at the player.
-bool startLevel(GameRun& run, bool chase) {
+bool startLevel(bench::GameRun& run, bool chase) {
     app::RunOptions options;
     options.scene = "GamePlayScene";
     std::string scene;
@@ -87,8 +60,8 @@ bool startLevel(GameRun& run, bool chase) {
 }
 
 void runOutlaws(benchmark::State& state, bool chase) {
-    GameRun run;
-    loggedErrors = 0;
+    bench::GameRun run("riders");
+    bench::loggedErrors = 0;
     if (!startLevel(run, chase)) {
         state.SkipWithError("the level or the outlaws cannot be set up");
         return;
@@ -97,7 +70,7 @@ void runOutlaws(benchmark::State& state, bool chase) {
         run.engine->step(frameDelta);
     for (auto _ : state)
         run.engine->step(frameDelta);
-    state.counters["errors"] = static_cast<double>(loggedErrors);
+    state.counters["errors"] = static_cast<double>(bench::loggedErrors);
 }
 
 void BM_OutlawsStandingStill(benchmark::State& state) {
@@ -113,11 +86,7 @@ BENCHMARK(BM_OutlawsChasingThePlayer)->Iterations(600)->Unit(benchmark::kMicrose
 } // namespace
 
 int main(int argc, char** argv) {
-    app::registerAllTypes();
-    engine::Log::addSink([](const engine::LogEntry& e) {
-        if (e.level == engine::LogLevel::Error) ++loggedErrors;
-    });
-    engine::Log::setQuiet(true);
+    bench::setUpGame();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
