@@ -27,6 +27,8 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/ElementRect.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/Text.h"
 
@@ -382,6 +384,45 @@ TEST_F(GamePlaySceneContent, APlayersInputTimelineRidesToAPointAhead) {
     engine::Vector3 reached = player.transform().position();
     reached.y = point.y;
     EXPECT_LT(engine::math::distance(reached, point), 3.0f) << "rode at a gallop to the point ahead";
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's on-screen stick walks the player: dragged up, it holds "Vertical" at full; let go, the
+// knob springs back and the axes read 0 again.
+TEST_F(GamePlaySceneContent, DraggingTheOnScreenStickWalksThePlayer) {
+    world.preferences().setInt("TutorialLevelPlayed", 1);
+    load(0, 0);
+    tap();
+    engine::GameObject& player = find("Players/Cowboy");
+    auto* stick = find("Canvas/GamePlayUIPanel/Hud/Joystick").getComponent<ui::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    auto* knob = find("Canvas/GamePlayUIPanel/Hud/Joystick/Knob").getComponent<ui::ElementRect>();
+    world.runFor(0.5f, 0.02f);
+    const engine::Vector3 before = player.transform().position();
+
+    // The stick's middle: 130 px from the left, 270 px up from the bottom of the 1280 × 720 canvas.
+    world.input().setPointer({130, 450});
+    world.input().setMouseButton(0, true);
+    world.step(0.02f);
+    world.input().setPointer({130, 380});
+    world.runFor(1.0f, 0.02f);
+    EXPECT_TRUE(stick->held());
+    EXPECT_FLOAT_EQ(world.input().getAxis("Vertical"), 1) << "pushed past its rim, the stick reads full";
+    EXPECT_NEAR(world.input().getAxis("Horizontal"), 0, 1e-4f);
+    EXPECT_LT(knob->position.y, -50) << "the knob follows the pointer up";
+    EXPECT_GT(engine::math::distance(player.transform().position(), before), 1.5f) << "the player walked";
+
+    world.input().setMouseButton(0, false);
+    world.steps(2, 0.02f);
+    EXPECT_FALSE(stick->held());
+    EXPECT_EQ(world.input().getAxis("Vertical"), 0);
+    EXPECT_EQ(knob->position, engine::Vector2(0, 0));
+    const engine::Vector3 stopped = player.transform().position();
+    world.runFor(1.0f, 0.02f);
+    EXPECT_LT(engine::math::distance(player.transform().position(), stopped), 0.6f) << "and stops";
 }
 
 } // namespace
