@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 
@@ -121,6 +122,63 @@ TEST_F(Dragging, HoldingThePointerOnASliderOrScrollBarMovesItsValue) {
     volume.interactable = false;
     hold({150, 110});
     EXPECT_FLOAT_EQ(volume.value(), 10);
+}
+
+} // namespace
+
+namespace {
+
+// The on-screen stick: a 100-pixel stick with its middle at (200, 500) and a 40-pixel reach.
+TEST_F(Dragging, TheOnScreenStickFeedsItsAxesOnlyWhileHeldAndLetsGoWhenItGoesAway) {
+    engine::GameObject& base = element("Stick", 150, 450, 100, 100);
+    auto& stick = base.addComponent<ui::Joystick>();
+    stick.radius = 40;
+    engine::GameObject& knob = world.create("Knob", &base);
+    auto& knobRect = knob.addComponent<ui::ElementRect>();
+    stick.knob = &knob;
+
+    auto hold = [&](engine::Vector2 at) {
+        world.input().setPointer(at);
+        world.input().setMouseButton(0, true);
+        world.step();
+    };
+    // Untouched, the stick leaves the axes to the keyboard.
+    world.input().setAxis("Horizontal", 0.5f);
+    world.step();
+    EXPECT_FLOAT_EQ(world.input().getAxis("Horizontal"), 0.5f);
+
+    hold({220, 490}); // right and up of the middle, within reach
+    EXPECT_FLOAT_EQ(world.input().getAxis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(world.input().getAxis("Vertical"), 0.25f);
+    EXPECT_EQ(knobRect.position, engine::Vector2(20, -10));
+    hold({200, 700}); // dragged far down and off the stick: still held, clamped to its rim
+    EXPECT_FLOAT_EQ(world.input().getAxis("Horizontal"), 0);
+    EXPECT_FLOAT_EQ(world.input().getAxis("Vertical"), -1);
+    EXPECT_EQ(knobRect.position, engine::Vector2(0, 40));
+
+    world.input().setMouseButton(0, false);
+    world.step();
+    EXPECT_FALSE(stick.held());
+    EXPECT_EQ(world.input().getAxis("Vertical"), 0);
+    EXPECT_EQ(knobRect.position, engine::Vector2(0, 0));
+
+    // A press that did not start on the stick does not move it.
+    hold({600, 300});
+    hold({200, 480});
+    EXPECT_FALSE(stick.held());
+    world.input().setMouseButton(0, false);
+    world.step();
+
+    // The stick hidden in mid-drag lets go of the axes instead of leaving the player walking.
+    hold({240, 500});
+    ASSERT_FLOAT_EQ(world.input().getAxis("Horizontal"), 1);
+    base.setActive(false);
+    world.step();
+    EXPECT_FALSE(stick.held());
+    EXPECT_EQ(world.input().getAxis("Horizontal"), 0);
+    base.setActive(true);
+    world.step();
+    EXPECT_FALSE(stick.held()) << "coming back under a still-held button does not grab it";
 }
 
 } // namespace
