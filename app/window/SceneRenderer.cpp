@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace sundown::window {
 
@@ -568,6 +569,17 @@ void SceneRenderer::drawSky(const engine::Matrix4& viewProjection, const engine:
 }
 
 void SceneRenderer::prepareFarPropLight(const render::SceneEnvironment* environment) {
+    // Worked out again only when the sun or the sky changes.
+    std::vector<float> key{environment ? 1.0f : 0.0f};
+    if (environment)
+        for (const engine::Color& c : {environment->ambientSkyColor, environment->ambientGroundColor})
+            key.insert(key.end(), {c.r, c.g, c.b, environment->ambientIntensity});
+    for (std::size_t i = 0; i < lights_.dirDirection.size(); ++i) {
+        const engine::Vector3 &d = lights_.dirDirection[i], &c = lights_.dirColor[i];
+        key.insert(key.end(), {d.x, d.y, d.z, c.x, c.y, c.z});
+    }
+    if (key == farPropLightKey_) return;
+    farPropLightKey_ = std::move(key);
     // What the eye sees of a prop far off is its sides turned towards it (each as much as it faces
     // the eye) and a little of its top, so the light is averaged over those, for every heading the
     // eye may look from. It is averaged as the eye sees it, after gamma: a prop lit on one side and

@@ -159,6 +159,7 @@ private:
     std::vector<Instance> scratch_;
     std::vector<render::Billboard> farProps_;
     std::array<engine::Vector3, 32> farPropLight_{};
+    std::vector<float> farPropLightKey_;
     Lights lights_;
     engine::Matrix4 lightViewProjection_{1};
     bool shadowReady_ = false;
