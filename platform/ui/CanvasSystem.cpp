@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 
@@ -25,12 +26,15 @@ bool catchesPointer(const engine::GameObject& object) {
     if (button && button->isActiveAndEnabled()) return true;
     const Slider* slider = object.getComponent<Slider>();
     if (slider && slider->isActiveAndEnabled()) return true;
+    const Joystick* stick = object.getComponent<Joystick>();
+    if (stick && stick->isActiveAndEnabled()) return true;
     const Scrollbar* bar = object.getComponent<Scrollbar>();
     return bar && bar->isActiveAndEnabled();
 }
 
 bool isControl(const engine::GameObject& object) {
-    return object.getComponent<Button>() || object.getComponent<Slider>() || object.getComponent<Scrollbar>();
+    return object.getComponent<Button>() || object.getComponent<Slider>() ||
+           object.getComponent<Scrollbar>() || object.getComponent<Joystick>();
 }
 
 // Where along a bar the pointer is, 0 at its start and 1 at its end.
@@ -82,19 +86,33 @@ Button* CanvasSystem::buttonAt(engine::Vector2 pointer) const {
     return button && button->canPress() ? button : nullptr;
 }
 
-void CanvasSystem::drag(const engine::Input& input) {
+void CanvasSystem::releaseStick(engine::Input& input) {
+    if (Joystick* stick = stick_.get()) stick->release(input);
+    stick_.reset();
+}
+
+void CanvasSystem::drag(engine::Input& input) {
     if (input.getMouseButtonDown(0)) {
         dragging_.reset();
+        releaseStick(input);
         if (engine::GameObject* control = controlAt(input.pointerPosition())) {
             Slider* slider = control->getComponent<Slider>();
             Scrollbar* bar = control->getComponent<Scrollbar>();
+            Joystick* stick = control->getComponent<Joystick>();
             if (slider && slider->interactable && slider->isActiveAndEnabled()) dragging_ = control;
             if (bar && bar->interactable && bar->isActiveAndEnabled()) dragging_ = control;
+            if (stick && stick->interactable && stick->isActiveAndEnabled()) {
+                dragging_ = control;
+                stick_ = stick;
+            }
         }
     }
     engine::GameObject* object = dragging_.get();
-    if (!object || !input.getMouseButton(0) || !object->activeInHierarchy()) {
-        if (!input.getMouseButton(0)) dragging_.reset();
+    Joystick* stick = stick_.get();
+    if (!object || !input.getMouseButton(0) || !object->activeInHierarchy() ||
+        (stick && (!stick->interactable || !stick->isActiveAndEnabled()))) {
+        if (!input.getMouseButton(0) || stick) dragging_.reset();
+        releaseStick(input);
         return;
     }
     for (const CanvasElement& element : layout()) {
@@ -102,6 +120,8 @@ void CanvasSystem::drag(const engine::Input& input) {
         const engine::Vector2 at = input.pointerPosition() * pointerScale() / element.scale;
         if (Slider* slider = object->getComponent<Slider>(); slider && slider->interactable)
             slider->setNormalizedValue(along(element.rect, at, false, 0));
+        else if (stick)
+            stick->dragTo(input, element.rect, at);
         else if (Scrollbar* bar = object->getComponent<Scrollbar>(); bar && bar->interactable)
             bar->setValue(
                 along(element.rect, at, bar->direction == Scrollbar::Direction::TopToBottom, bar->size()));

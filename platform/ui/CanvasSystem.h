@@ -18,6 +18,7 @@ class Input;
 namespace ui {
 
 class Button;
+class Joystick;
 
 // The canvas's per-frame work: clicks and presses once the frame's input is in, and the overlay's
 // frame around onGUI.
@@ -25,7 +26,8 @@ class Button;
 // Pointer positions are canvas pixels of the 1280 × 720 reference resolution (as engine::Input
 // holds them). Releasing mouse button 0, or ending a touch, over a button presses it: the topmost
 // element under the pointer that catches it decides, so a panel drawn over a button shields it.
-// Holding mouse button 0 down on a slider or scroll bar drags its value along with the pointer.
+// Holding mouse button 0 down on a slider or scroll bar drags its value along with the pointer; on an
+// on-screen joystick it moves the stick, which feeds its input axes until the button is let go.
 // Presses by object path (Input::pressByPath) press that object's button; an unknown path, an
 // object without a button, or a button that cannot be pressed is a logged warning.
 class CanvasSystem final : public engine::Subsystem {
@@ -53,12 +55,14 @@ public:
     bool pressPath(std::string_view path);
 
 private:
-    // The object of the topmost button, slider or scroll bar that would take the pointer here.
+    // The object of the topmost button, slider, scroll bar or joystick that would take the pointer here.
     engine::GameObject* controlAt(engine::Vector2 pointer) const;
-    void drag(const engine::Input& input);
+    void drag(engine::Input& input);
+    void releaseStick(engine::Input& input);
 
     engine::Engine& engine_;
     engine::Ref<engine::GameObject> dragging_;
+    engine::Ref<Joystick> stick_;
     Overlay overlay_;
     engine::Vector2 windowSize_{1280, 720};
 };

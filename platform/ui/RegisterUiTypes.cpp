@@ -9,6 +9,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -40,6 +41,7 @@ void registerUiTypes() {
     engine::registerType<RawImage>("RawImage");
     engine::registerType<Button>("Button");
     engine::registerType<Slider>("Slider");
+    engine::registerType<Joystick>("Joystick");
     engine::registerType<Scrollbar>("Scrollbar");
     engine::registerType<LayoutGroup>("LayoutGroup");
     engine::registerType<ScrollView>("ScrollView");

@@ -12,18 +12,23 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/engine/InputTimeline.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/testing/World.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/packages/character/Damage.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/horse/HorseAIFollower.h"
+#include "platform/packages/horse/Rider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/ElementRect.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/Text.h"
 
@@ -337,6 +342,87 @@ TEST_F(GamePlaySceneContent, ThePlayersDeathFailsTheLevelAndSendsTheOutlawsAway)
     EXPECT_TRUE(find("Canvas/LevelFailPanel").activeSelf());
     world.runFor(5.0f, 0.05f);
     EXPECT_EQ(follower->GetTarget(), &find("Levels/Level_01/OutlawRetreat").transform());
+}
+
+} // namespace
+
+namespace {
+
+// A player's input as a timeline, the way the window's recorded runs feed it: close the objective,
+// walk up to the horse, mount it with the button, and ride ahead at a sprint.
+TEST_F(GamePlaySceneContent, APlayersInputTimelineRidesToAPointAhead) {
+    world.preferences().setInt("TutorialLevelPlayed", 1);
+    load(0, 0);
+    const double t0 = world.time().unscaledTime();
+    auto at = [&](double t) { return std::to_string(t0 + t); };
+    std::string error;
+    auto timeline = engine::InputTimeline::parse(R"({ "events": [
+        { "at": )" + at(0.1) + R"(, "pointer": [640, 360], "mouse": 0, "held": true },
+        { "at": )" + at(0.15) + R"(, "mouse": 0, "held": false },
+        { "at": )" + at(0.3) + R"(, "axis": "Horizontal", "value": 1 },
+        { "at": )" + at(0.3) + R"(, "axis": "Vertical", "value": 0.6 },
+        { "at": )" + at(1.2) + R"(, "axis": "Horizontal", "value": 0 },
+        { "at": )" + at(1.2) + R"(, "axis": "Vertical", "value": 0 },
+        { "at": )" + at(1.4) + R"(, "button": "Mount", "held": true },
+        { "at": )" + at(1.5) + R"(, "button": "Mount", "held": false },
+        { "at": )" + at(2.4) + R"(, "axis": "Vertical", "value": 1 },
+        { "at": )" + at(2.6) + R"(, "button": "Sprint", "held": true } ] })",
+                                                 error);
+    ASSERT_TRUE(timeline) << error;
+    world.input().setSource(std::move(timeline));
+
+    engine::GameObject& player = find("Players/Cowboy");
+    auto* rider = player.getComponent<horse::Rider>();
+    ASSERT_NE(rider, nullptr);
+    // Twenty metres straight ahead of where the horse stood.
+    const engine::Transform& spawn = find("Levels/Level_01/HorseSpawnPoint").transform();
+    const engine::Vector3 point = spawn.position() + spawn.forward() * 20.0f;
+    world.runFor(2.3f, 0.02f);
+    EXPECT_TRUE(rider->isRiding()) << "mounted with the button";
+    world.runFor(2.7f, 0.02f);
+    EXPECT_TRUE(rider->isRiding());
+    engine::Vector3 reached = player.transform().position();
+    reached.y = point.y;
+    EXPECT_LT(engine::math::distance(reached, point), 3.0f) << "rode at a gallop to the point ahead";
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's on-screen stick walks the player: dragged up, it holds "Vertical" at full; let go, the
+// knob springs back and the axes read 0 again.
+TEST_F(GamePlaySceneContent, DraggingTheOnScreenStickWalksThePlayer) {
+    world.preferences().setInt("TutorialLevelPlayed", 1);
+    load(0, 0);
+    tap();
+    engine::GameObject& player = find("Players/Cowboy");
+    auto* stick = find("Canvas/GamePlayUIPanel/Hud/Joystick").getComponent<ui::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    auto* knob = find("Canvas/GamePlayUIPanel/Hud/Joystick/Knob").getComponent<ui::ElementRect>();
+    world.runFor(0.5f, 0.02f);
+    const engine::Vector3 before = player.transform().position();
+
+    // The stick's middle: 130 px from the left, 270 px up from the bottom of the 1280 × 720 canvas.
+    world.input().setPointer({130, 450});
+    world.input().setMouseButton(0, true);
+    world.step(0.02f);
+    world.input().setPointer({130, 380});
+    world.runFor(1.0f, 0.02f);
+    EXPECT_TRUE(stick->held());
+    EXPECT_FLOAT_EQ(world.input().getAxis("Vertical"), 1) << "pushed past its rim, the stick reads full";
+    EXPECT_NEAR(world.input().getAxis("Horizontal"), 0, 1e-4f);
+    EXPECT_LT(knob->position.y, -50) << "the knob follows the pointer up";
+    EXPECT_GT(engine::math::distance(player.transform().position(), before), 1.5f) << "the player walked";
+
+    world.input().setMouseButton(0, false);
+    world.steps(2, 0.02f);
+    EXPECT_FALSE(stick->held());
+    EXPECT_EQ(world.input().getAxis("Vertical"), 0);
+    EXPECT_EQ(knob->position, engine::Vector2(0, 0));
+    const engine::Vector3 stopped = player.transform().position();
+    world.runFor(1.0f, 0.02f);
+    EXPECT_LT(engine::math::distance(player.transform().position(), stopped), 0.6f) << "and stops";
 }
 
 } // namespace

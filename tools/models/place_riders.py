@@ -124,6 +124,17 @@ def hud():
         ]),
         obj("Ammo", components=[rect([0, 1], [24, -24], [200, 40], [0, 1]),
                                 text("6 / 48", 30, align="MiddleLeft")]),
+        # The on-screen stick for walking and riding, above the health bar: dragged, it feeds the
+        # movement axes; let go, it springs back.
+        obj("Joystick", components=[rect([0, 1], [130, -270], [150, 150], [0.5, 0.5]),
+                                    image([0.2, 0.1, 0.06, 0.45], 75, pointer=True),
+                                    {"type": "Joystick", "radius": 55,
+                                     "knob": "Canvas/GamePlayUIPanel/Hud/Joystick/Knob"}], children=[
+            obj("Ring", components=[rect([0.5, 0.5], [0, 0], [118, 118], [0.5, 0.5]),
+                                    image([1, 0.9, 0.7, 0.12], 59)]),
+            obj("Knob", components=[rect([0.5, 0.5], [0, 0], [64, 64], [0.5, 0.5]),
+                                    image([0.95, 0.72, 0.38, 0.9], 32)]),
+        ]),
         obj("Crosshair", active=False, components=[rect([0.5, 0.5], [0, 0], [36, 36], [0.5, 0.5])], children=[
             obj("H", components=[rect([0.5, 0.5], [0, 0], [36, 3], [0.5, 0.5]), image([1, 0.95, 0.85, 0.9])]),
             obj("V", components=[rect([0.5, 0.5], [0, 0], [3, 36], [0.5, 0.5]), image([1, 0.95, 0.85, 0.9])]),
