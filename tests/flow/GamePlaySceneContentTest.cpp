@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using VornGameArchitecture::LevelsHandler;
@@ -423,6 +425,47 @@ TEST_F(GamePlaySceneContent, DraggingTheOnScreenStickWalksThePlayer) {
     const engine::Vector3 stopped = player.transform().position();
     world.runFor(1.0f, 0.02f);
     EXPECT_LT(engine::math::distance(player.transform().position(), stopped), 0.6f) << "and stops";
+}
+
+} // namespace
+
+namespace {
+
+// "Outrun the gang" is won by taking down the six riders on the player's trail: they ride out on
+// their own, and the sixth one down passes the level.
+TEST_F(GamePlaySceneContent, TheGangOnTheTrailInOutrunTheGangCanBeShotDownToWin) {
+    world.preferences().setInt("TutorialLevelPlayed", 1);
+    load(4, 0);
+    tap();
+    auto* level = VornGameArchitecture::LevelsHandler::levelHanderInstance->activeLevel.get();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->gameObject().name(), "Level_05");
+    world.runFor(9, 0.1f);
+    for (int i = 1; i <= 6; ++i) {
+        const std::string outlaw = "Levels/Level_05/Outlaw" + std::to_string(i);
+        auto* follower = find(outlaw + "/Horse").getComponent<horse::HorseAIFollower>();
+        ASSERT_NE(follower, nullptr);
+        EXPECT_TRUE(follower->enabled()) << outlaw << " rides out after the player";
+    }
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FALSE(find("Canvas/LevelCompletePanel").activeSelf()) << "not before the last one";
+        character::Damage shot;
+        shot.damageValue = 3;
+        // The rider, marked " Instance" once his controller has started.
+        engine::GameObject* rider = nullptr;
+        std::function<void(engine::Transform&)> look = [&](engine::Transform& t) {
+            if (!rider && t.gameObject().name().rfind("Rider", 0) == 0) rider = &t.gameObject();
+            for (engine::Transform* c : t.children())
+                look(*c);
+        };
+        look(find("Levels/Level_05/Outlaw" + std::to_string(i)).transform());
+        ASSERT_NE(rider, nullptr);
+        ASSERT_TRUE(character::applyDamage(rider, shot));
+        world.runFor(0.3f, 0.05f);
+    }
+    world.runFor(6, 0.1f);
+    EXPECT_TRUE(find("Canvas/LevelCompletePanel").activeSelf());
+    EXPECT_FALSE(find("Canvas/LevelFailPanel").activeSelf());
 }
 
 } // namespace

@@ -232,6 +232,10 @@ LEVEL_OUTLAWS = {
     "Level_02": dict(can_run=False, outlaws=[
         ((-10, 0, 60), 180, 0), ((0, 0, 64), 180, 0), ((10, 0, 60), 180, 0),
         ((-6, 0, 74), 180, 0), ((6, 0, 74), 180, 0)]),
+    # The whole gang rides out behind the player, one after another.
+    "Level_05": dict(can_run=True, outlaws=[
+        ((-20, 0, -30), 0, 2.0), ((-8, 0, -36), 0, 3.0), ((4, 0, -32), 5, 4.0),
+        ((16, 0, -36), 355, 5.0), ((28, 0, -30), 350, 6.5), ((-32, 0, -36), 10, 8.0)]),
 }
 
 
