@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <numbers>
+#include <utility>
 
 namespace sundown::window {
 
@@ -129,6 +131,8 @@ bool SceneRenderer::create(std::string& error) {
     bbFogColor_ = bb("fogColor");
     bbFogRange_ = bb("fogRange");
     bbExposure_ = bb("exposure");
+    bbSunGlow_ = bb("sunGlow");
+    bbSunDir_ = bb("sunDirection");
 
     meshes_.resize(primitiveCount);
     for (int i = 0; i < primitiveCount; ++i)
@@ -198,6 +202,24 @@ int SceneRenderer::uploadMesh(const mesh::MeshData& data, GpuMesh& mesh) {
         const auto& n = data.normals[i];
         const auto& c = data.colors[i];
         vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    }
+    glm::vec4 colorSum(0);
+    float areaSum = 0;
+    for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        const std::uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
+        if (a >= data.positions.size() || b >= data.positions.size() || c >= data.positions.size()) continue;
+        const float area = 0.5f * glm::length(glm::cross(data.positions[b] - data.positions[a],
+                                                         data.positions[c] - data.positions[a]));
+        for (std::uint32_t v : {a, b, c}) {
+            const engine::Color& col = data.colors[v];
+            colorSum += glm::vec4(col.r, col.g, col.b, col.a) * (area / 3.0f);
+        }
+        areaSum += area;
+    }
+    mesh.surface = areaSum;
+    if (areaSum > 0) {
+        colorSum /= areaSum;
+        mesh.average = {colorSum.r, colorSum.g, colorSum.b, colorSum.a};
     }
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
@@ -303,6 +325,14 @@ void SceneRenderer::gather(engine::Engine& engine) {
         d.transparent = material.mainColor().a < 0.999f;
         const engine::Matrix4 model = renderer->transform().localToWorldMatrix();
         const GpuMesh& mesh = meshes_[static_cast<std::size_t>(meshIndex)];
+        if (renderer->billboardWhenFar && !d.transparent && renderer->billboardDistance > 0) {
+            d.billboardDistance = renderer->billboardDistance;
+            const engine::Color tint = material.mainColor();
+            d.albedo = {mesh.average.r * tint.r, mesh.average.g * tint.g, mesh.average.b * tint.b, 1};
+            // The scale's square, from the volume's change, takes the mesh's surface to the world's.
+            const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(model))));
+            d.surface = mesh.surface * scale * scale;
+        }
         render::Frustum::transformBox(model, mesh.boundsMin, mesh.boundsMax, d.centre, d.half);
         fillInstance(d.instance.model, d.instance.normal, d.instance.base, d.instance.rim, d.instance.slice,
                      model, material);
@@ -538,12 +568,85 @@ void SceneRenderer::drawSky(const engine::Matrix4& viewProjection, const engine:
     glDepthFunc(GL_LESS);
 }
 
+void SceneRenderer::prepareFarPropLight(const render::SceneEnvironment* environment) {
+    // Worked out again only when the sun or the sky changes.
+    std::vector<float> key{environment ? 1.0f : 0.0f};
+    if (environment)
+        for (const engine::Color& c : {environment->ambientSkyColor, environment->ambientGroundColor})
+            key.insert(key.end(), {c.r, c.g, c.b, environment->ambientIntensity});
+    for (std::size_t i = 0; i < lights_.dirDirection.size(); ++i) {
+        const engine::Vector3 &d = lights_.dirDirection[i], &c = lights_.dirColor[i];
+        key.insert(key.end(), {d.x, d.y, d.z, c.x, c.y, c.z});
+    }
+    if (key == farPropLightKey_) return;
+    farPropLightKey_ = std::move(key);
+    // What the eye sees of a prop far off is its sides turned towards it (each as much as it faces
+    // the eye) and a little of its top, so the light is averaged over those, for every heading the
+    // eye may look from. It is averaged as the eye sees it, after gamma: a prop lit on one side and
+    // dark on the other reads darker than its average light would. Gamma splits over the product
+    // of colour and light, and a material's colour is given before gamma, so a far prop's colour
+    // is its colour times the entry for its heading.
+    constexpr int sides = 7;
+    constexpr float topShare = 0.15f;
+    const engine::Vector3 plain(0.25f, 0.25f, 0.28f);
+    const engine::Vector3 sky =
+        environment ? linear(environment->ambientSkyColor) * environment->ambientIntensity : plain;
+    const engine::Vector3 ground =
+        environment ? linear(environment->ambientGroundColor) * environment->ambientIntensity : plain;
+    // The plain look takes the lights as they come, without gamma.
+    std::vector<engine::Vector3> colors;
+    for (const engine::Vector3& c : lights_.dirColor)
+        colors.push_back(environment ? linear(engine::Color{c.x, c.y, c.z, 1}) : c);
+    auto seen = [&](const engine::Vector3& n) {
+        engine::Vector3 light = glm::mix(ground, sky, n.y * 0.5f + 0.5f);
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            light += colors[i] * std::max(glm::dot(n, -lights_.dirDirection[i]), 0.0f);
+        return environment ? glm::pow(light, engine::Vector3(1 / 2.2f)) : light;
+    };
+    for (std::size_t h = 0; h < farPropLight_.size(); ++h) {
+        const float heading =
+            static_cast<float>(h) * 2 * std::numbers::pi_v<float> / static_cast<float>(farPropLight_.size());
+        const engine::Vector3 side(std::sin(heading), 0, std::cos(heading));
+        const engine::Vector3 across(side.z, 0, -side.x);
+        engine::Vector3 sum = seen({0, 1, 0}) * topShare;
+        float total = topShare;
+        for (int k = 0; k < sides; ++k) {
+            const float angle = (-0.5f + (static_cast<float>(k) + 0.5f) / sides) * std::numbers::pi_v<float>;
+            sum += seen(side * std::cos(angle) + across * std::sin(angle)) * std::cos(angle);
+            total += std::cos(angle);
+        }
+        farPropLight_[h] = sum / total;
+    }
+}
+
+render::Billboard SceneRenderer::farProp(const Drawable& d, const engine::Vector3& eye) const {
+    render::Billboard b;
+    b.position = d.centre;
+    b.width = 2 * std::max(d.half.x, d.half.z);
+    b.height = 2 * d.half.y;
+    b.shape = render::BillboardShape::Disc;
+    b.layer = d.layer;
+    // A quad as much of the view as the prop covers: on average a body shows a quarter of its
+    // surface, and the disc covers a quarter of pi of its quad.
+    if (b.height > 0.001f) b.width = std::min(b.width, d.surface / (std::numbers::pi_v<float> * b.height));
+    // The light for the heading the eye looks from, between the two nearest entries.
+    const engine::Vector3 toEye = eye - d.centre;
+    float at = std::atan2(toEye.x, toEye.z) / (2 * std::numbers::pi_v<float>);
+    at = (at - std::floor(at)) * static_cast<float>(farPropLight_.size());
+    const std::size_t lower = static_cast<std::size_t>(at) % farPropLight_.size();
+    const std::size_t upper = (lower + 1) % farPropLight_.size();
+    const engine::Vector3 light = glm::mix(farPropLight_[lower], farPropLight_[upper], at - std::floor(at));
+    b.color = {d.albedo.r * light.x, d.albedo.g * light.y, d.albedo.b * light.z, 1};
+    return b;
+}
+
 void SceneRenderer::drawBillboards(const render::Camera& camera, const engine::Matrix4& view,
-                                   const engine::Matrix4& viewProjection, const engine::Vector3& eye) {
+                                   const engine::Matrix4& viewProjection, const engine::Vector3& eye,
+                                   const std::vector<render::Billboard>& farProps) {
     render::RenderSystem* system = render::RenderSystem::current();
-    if (!system) return;
-    const std::vector<render::Billboard>& all = system->billboards().current();
-    if (all.empty()) return;
+    static const std::vector<render::Billboard> none;
+    const std::vector<render::Billboard>& all = system ? system->billboards().current() : none;
+    if (all.empty() && farProps.empty()) return;
     const render::Frustum frustum(viewProjection);
     std::vector<std::pair<float, const render::Billboard*>> order;
     for (const render::Billboard& b : all) {
@@ -552,6 +655,9 @@ void SceneRenderer::drawBillboards(const render::Camera& camera, const engine::M
         if (!frustum.intersectsSphere(b.position, radius)) continue;
         order.emplace_back(glm::length(b.position - eye), &b);
     }
+    // Already in view and on the camera's layers.
+    for (const render::Billboard& b : farProps)
+        order.emplace_back(glm::length(b.position - eye), &b);
     if (order.empty()) return;
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<float> data;
@@ -575,6 +681,10 @@ void SceneRenderer::drawBillboards(const render::Camera& camera, const engine::M
         glUniform2f(bbFogRange_, environment->fogStart,
                     std::max(environment->fogEnd, environment->fogStart + 0.01f));
         glUniform1f(bbExposure_, environment->exposure);
+        glUniform3fv(bbSunGlow_, 1, glm::value_ptr(linear(environment->sunDiscColor)));
+        const engine::Vector3 sun =
+            lights_.dirDirection.empty() ? engine::Vector3(0, -1, 0) : lights_.dirDirection.front();
+        glUniform3fv(bbSunDir_, 1, glm::value_ptr(sun));
     }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -605,6 +715,7 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
 
     gather(engine);
     const render::SceneEnvironment* environment = render::SceneEnvironment::current();
+    prepareFarPropLight(environment);
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     prepare += std::chrono::duration<double>(Clock::now() - prepareStart).count();
 
@@ -642,10 +753,17 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
         const render::Frustum frustum(viewProjection);
         opaque.clear();
         transparent.clear();
+        farProps_.clear();
         for (const Drawable& d : drawables_) {
             if (!camera.drawsLayer(d.layer)) continue;
             if (!frustum.intersectsBox(d.centre, d.half)) {
                 ++stats_.culled;
+                continue;
+            }
+            if (d.billboardDistance > 0 &&
+                glm::dot(d.centre - eye, d.centre - eye) > d.billboardDistance * d.billboardDistance) {
+                farProps_.push_back(farProp(d, eye));
+                ++stats_.billboardProps;
                 continue;
             }
             (d.transparent ? transparent : opaque).push_back(&d);
@@ -715,7 +833,7 @@ void SceneRenderer::draw(engine::Engine& engine, int width, int height) {
             }
             glDepthMask(GL_TRUE);
         }
-        drawBillboards(camera, view, viewProjection, eye);
+        drawBillboards(camera, view, viewProjection, eye, farProps_);
     }
     glBindVertexArray(0);
     glUseProgram(0);

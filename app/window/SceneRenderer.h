@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Math.h"
+#include "platform/render/BillboardList.h"
 
 #include <array>
 #include <map>
@@ -33,6 +34,7 @@ struct RenderStats {
     int objects = 0;           // mesh renderers drawn (each camera counts its own)
     int culled = 0;            // mesh renderers the cameras left out (outside the view)
     int terrainChunks = 0;     // terrain chunks drawn
+    int billboardProps = 0;    // mesh renderers drawn as a billboard, being far away
     double prepareSeconds = 0; // the renderer's own work on the CPU: gathering, culling, sorting, lists
 };
 
@@ -51,7 +53,9 @@ struct RenderStats {
 //
 // Renderers outside a camera's view are not drawn; the others are sorted by mesh and material and
 // each mesh is drawn once, instanced, for all its copies. Terrain chunks far from the camera are
-// drawn coarse. Billboards (render::BillboardList) come after the opaque world.
+// drawn coarse. Billboards (render::BillboardList) come after the opaque world, and with them the
+// props that opt in (MeshRenderer::billboardWhenFar) and stand beyond their billboard distance: a
+// quad the size of their bounds in the mesh's average colour, lit as the mesh would be.
 class SceneRenderer {
 public:
     static constexpr int maxDirectionalLights = 4;
@@ -81,6 +85,9 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0, instances = 0;
         int indexCount = 0;
         engine::Vector3 boundsMin{0}, boundsMax{0};
+        // The vertex colours' average, weighted by triangle area.
+        engine::Color average = engine::Color::white();
+        float surface = 0; // total triangle area
     };
     // What one renderer hands the shader.
     struct Instance {
@@ -97,6 +104,10 @@ private:
         bool castShadows = true;
         const render::Material* material = nullptr;
         engine::Vector3 centre{0}, half{0};
+        // Beyond this distance from the eye it is drawn as a billboard of `albedo` (0: never).
+        float billboardDistance = 0;
+        engine::Color albedo = engine::Color::white();
+        float surface = 0; // in the world, in m²
         Instance instance;
     };
     struct TerrainChunk {
@@ -126,9 +137,15 @@ private:
     void drawBatches(const std::vector<const Drawable*>& list, bool shadowPass);
     void drawTerrain(TerrainGpu& terrain, const std::vector<int>& chunks, bool shadowPass);
     void drawSky(const engine::Matrix4& viewProjection, const engine::Vector3& eye);
-    // This frame's billboards on the camera's layers.
+    // This frame's billboards on the camera's layers, and the far props standing in as billboards.
     void drawBillboards(const render::Camera& camera, const engine::Matrix4& view,
-                        const engine::Matrix4& viewProjection, const engine::Vector3& eye);
+                        const engine::Matrix4& viewProjection, const engine::Vector3& eye,
+                        const std::vector<render::Billboard>& farProps);
+    // This frame's light on far props, by the heading they are seen from.
+    void prepareFarPropLight(const render::SceneEnvironment* environment);
+    // The billboard a far prop stands in as: its bounds' size, its colour lit by the sun and sky
+    // over the sides and top the eye sees.
+    render::Billboard farProp(const Drawable& d, const engine::Vector3& eye) const;
     void setEnvironmentUniforms(const render::SceneEnvironment* environment, bool shadows);
     bool createShadowTarget();
 
@@ -140,6 +157,9 @@ private:
     std::map<const terrain::Terrain*, TerrainGpu> terrains_;
     std::vector<Drawable> drawables_;
     std::vector<Instance> scratch_;
+    std::vector<render::Billboard> farProps_;
+    std::array<engine::Vector3, 32> farPropLight_{};
+    std::vector<float> farPropLightKey_;
     Lights lights_;
     engine::Matrix4 lightViewProjection_{1};
     bool shadowReady_ = false;
@@ -153,7 +173,7 @@ private:
     int skyInverse_ = -1, skyEye_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1,
         skySunColor_ = -1, skySunSize_ = -1, skyExposure_ = -1, skyFog_ = -1;
     int bbViewProjection_ = -1, bbRight_ = -1, bbUp_ = -1, bbEye_ = -1, bbStyled_ = -1, bbFogColor_ = -1,
-        bbFogRange_ = -1, bbExposure_ = -1;
+        bbFogRange_ = -1, bbExposure_ = -1, bbSunGlow_ = -1, bbSunDir_ = -1;
 };
 
 } // namespace sundown::window

@@ -228,6 +228,8 @@ uniform int styled;
 uniform vec3 fogColor;
 uniform vec2 fogRange;
 uniform float exposure;
+uniform vec3 sunGlow;
+uniform vec3 sunDirection;
 out vec4 fragment;
 void main() {
     float r = length(uv);
@@ -237,8 +239,12 @@ void main() {
     if (alpha <= 0.002) discard;
     vec3 color = tint.rgb;
     if (styled != 0) {
-        float fog = fogAmount(length(worldPosition - eye), fogRange);
-        color = present(mix(toLinear(color), fogColor, fog), exposure);
+        // The same air as the world's: warmer towards the sun.
+        vec3 view = worldPosition - eye;
+        float distance = length(view);
+        vec3 air = fogColor + sunGlow * 0.35 * pow(max(dot(view / max(distance, 0.001), -sunDirection), 0.0), 8.0);
+        float fog = fogAmount(distance, fogRange);
+        color = present(mix(toLinear(color), air, fog), exposure);
         if (additive > 0.5) alpha *= 1.0 - fog;
     }
     // Premultiplied: additive ones leave the destination's share whole.

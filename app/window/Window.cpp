@@ -204,8 +204,8 @@ void Window::drawStats() {
                 100.0 * engineShare / frame, timing_.engine * 1000.0, stats.prepareSeconds * 1000.0);
     ImGui::Text("draw calls %d (shadows %d)", stats.drawCalls, stats.shadowDrawCalls);
     ImGui::Text("triangles %lld", stats.triangles);
-    ImGui::Text("objects %d drawn, %d culled; terrain chunks %d", stats.objects, stats.culled,
-                stats.terrainChunks);
+    ImGui::Text("objects %d drawn, %d as far billboards, %d culled; terrain chunks %d", stats.objects,
+                stats.billboardProps, stats.culled, stats.terrainChunks);
     ImGui::End();
 }
 

@@ -128,6 +128,7 @@ void runFrames(benchmark::State& state, Stage& stage) {
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["drawn"] = stats.objects;
     state.counters["culled"] = stats.culled;
+    state.counters["far_billboards"] = stats.billboardProps;
 }
 
 void BM_Baseline_SkyAndSunOnly(benchmark::State& state) {

@@ -21,12 +21,19 @@ public:
     std::string meshAsset;
     // Whether it casts a shadow from the sun.
     bool castShadows = true;
+    // Small scattered props (cacti, rocks, grass, tumbleweeds) opt in to standing in, farther than
+    // billboardDistance metres from the camera, as a camera-facing billboard of their size and
+    // colour, lit by the sun and in the fog like the mesh. Buildings and actors leave it off.
+    bool billboardWhenFar = false;
+    float billboardDistance = 150;
 
     static void describe(engine::TypeBuilder<MeshRenderer>& t) {
         t.base<Renderer>()
             .field("mesh", &MeshRenderer::mesh)
             .field("meshAsset", &MeshRenderer::meshAsset)
-            .field("castShadows", &MeshRenderer::castShadows);
+            .field("castShadows", &MeshRenderer::castShadows)
+            .field("billboardWhenFar", &MeshRenderer::billboardWhenFar)
+            .field("billboardDistance", &MeshRenderer::billboardDistance);
     }
 };
 

@@ -1,5 +1,6 @@
 // The scene renderer under the offscreen driver: what it leaves out, how few draws repeated meshes
-// cost, and where the sun's shadow and the fog end up on screen (sampled pixels with tolerances).
+// cost, far props standing in as billboards, and where the sun's shadow and the fog end up on screen
+// (sampled pixels with tolerances).
 
 #include "DriverLeaks.h"
 #include "Png.h"
@@ -184,6 +185,48 @@ TEST_F(SceneRendering, AtTheFarPlaneEverythingTakesTheFogsColour) {
     const Rgb green = pixelAt(png, {0, 0, -7.3f});
     EXPECT_GT(green.g, green.r + 40);
     EXPECT_GT(green.g, green.b + 40);
+}
+
+TEST_F(SceneRendering, AFarPropThatOptsInIsABillboardAndNearerItIsAMesh) {
+    auto& environment = world.create("Environment").addComponent<render::SceneEnvironment>();
+    environment.fogStart = 200;
+    environment.fogEnd = 400;
+    environment.shadows = false;
+    // The sun low behind the camera, lighting the props' fronts.
+    sun->transform().setEulerAngles({30, 0, 0});
+    camera->transform().setPosition({0, 1, -10});
+    // A red prop that opts in, 40 m off, and a green one beside it that does not (even with a
+    // short distance of its own).
+    auto& prop = *box({0, 1, 30}, {3, 3, 3}, {0.8f, 0.25f, 0.15f, 1}).getComponent<render::MeshRenderer>();
+    auto& building = *box({6, 1, 30}, {3, 3, 3}, {0.2f, 0.7f, 0.2f, 1}).getComponent<render::MeshRenderer>();
+    EXPECT_FALSE(prop.billboardWhenFar);
+    EXPECT_GE(prop.billboardDistance, 100.0f);
+    EXPECT_LE(prop.billboardDistance, 300.0f);
+    prop.billboardWhenFar = true;
+    prop.billboardDistance = 30;
+    building.billboardDistance = 1;
+
+    draw();
+    EXPECT_EQ(stats().objects, 1);
+    EXPECT_EQ(stats().billboardProps, 1);
+    Png far(temp.path() / "frame.png");
+    ASSERT_TRUE(far.loaded());
+    const Rgb asBillboard = pixelAt(far, {0, 1, 28.5f});
+
+    // Nearer than its distance it is a mesh again, in the same instanced draw as the other box.
+    prop.billboardDistance = 60;
+    draw();
+    EXPECT_EQ(stats().objects, 2);
+    EXPECT_EQ(stats().billboardProps, 0);
+    Png near(temp.path() / "frame.png");
+    ASSERT_TRUE(near.loaded());
+    const Rgb asMesh = pixelAt(near, {0, 1, 28.5f});
+
+    // The swap keeps the prop's colour and light.
+    EXPECT_GT(asMesh.r, asMesh.g + 40);
+    EXPECT_NEAR(asBillboard.r, asMesh.r, 30);
+    EXPECT_NEAR(asBillboard.g, asMesh.g, 30);
+    EXPECT_NEAR(asBillboard.b, asMesh.b, 30);
 }
 
 } // namespace
