@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +50,16 @@ inline void setUpGame() {
         if (e.level == engine::LogLevel::Error) ++loggedErrors;
     });
     engine::Log::setQuiet(true);
+}
+
+// The main of a whole-game benchmark program.
+inline int runGameBenchmarks(int argc, char** argv) {
+    setUpGame();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

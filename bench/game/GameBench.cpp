@@ -103,10 +103,5 @@ BENCHMARK(BM_GameplaySceneFirstFrame)->Iterations(5)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::setUpGame();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runGameBenchmarks(argc, argv);
 }

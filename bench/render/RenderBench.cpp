@@ -6,6 +6,7 @@
 // Counters give the engine's and the drawing's milliseconds per frame and the engine's share.
 
 #include "app/window/Window.h"
+#include "bench/BenchWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/World.h"
 #include "platform/render/Camera.h"
@@ -99,19 +100,8 @@ struct Stage {
     }
 
     bool open(benchmark::State& state) {
-        window = std::make_unique<sundown::window::Window>(world.engine());
-        sundown::window::WindowOptions options;
-        options.vsync = false;
-        options.sound = false;
-        options.deviceInput = false;
-        std::string error;
-        if (!window->open(options, error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
-        for (int i = 0; i < 3; ++i)
-            window->frame(1.0f / 60.0f);
-        return true;
+        window = bench::openBenchWindow(world.engine(), state);
+        return window != nullptr;
     }
 
     engine::testing::World world;

@@ -86,10 +86,5 @@ BENCHMARK(BM_OutlawsChasingThePlayer)->Iterations(600)->Unit(benchmark::kMicrose
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::setUpGame();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runGameBenchmarks(argc, argv);
 }

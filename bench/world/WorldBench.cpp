@@ -9,6 +9,7 @@
 // included), shadow_draw_calls, triangles, drawn and culled renderers.
 
 #include "app/window/Window.h"
+#include "bench/BenchWindow.h"
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/engine/testing/World.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -85,19 +86,8 @@ struct Stage {
             state.SkipWithError(error.c_str());
             return false;
         }
-        window = std::make_unique<sundown::window::Window>(world.engine());
-        sundown::window::WindowOptions options;
-        options.vsync = false;
-        options.sound = false;
-        options.deviceInput = false;
-        std::string openError;
-        if (!window->open(options, openError)) {
-            state.SkipWithError(openError.c_str());
-            return false;
-        }
-        for (int i = 0; i < 3; ++i)
-            window->frame(1.0f / 60.0f);
-        return true;
+        window = bench::openBenchWindow(world.engine(), state);
+        return window != nullptr;
     }
 
     engine::testing::World world;
